@@ -1,0 +1,19 @@
+#pragma once
+// Reports handled errors with a small context map to the error-tracking service.
+#include <QCoroTask>
+#include <QString>
+#include <QVariantMap>
+#include <exception>
+#include <optional>
+
+namespace lumivanta {
+
+class ErrorLoggingService
+{
+public:
+    // Sends the error with its context (sensitive entries masked); completes when the
+    // crash-reporting client has taken it; never fails.
+    QCoro::Task<> logError(std::exception_ptr error, QVariantMap context, std::optional<QString> stack = std::nullopt);
+};
+
+} // namespace lumivanta
