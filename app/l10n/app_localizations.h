@@ -14,6 +14,11 @@ public:
     virtual QString localeName() const = 0;
 
     // Texts of each area follow, one block per area.
+
+    // Notification actions (English in both languages)
+    virtual QString notificationSkipBreak() const = 0;
+    virtual QString notificationSnoozeTwoMinutes() const = 0;
+    virtual QString notificationSnoozeMinutes(int minutes) const = 0;
 };
 
 // The texts of a language code; anything other than "de" gives English.

@@ -1,0 +1,58 @@
+#pragma once
+// Watches the seconds since the user's last input while monitoring and reports two edges: the
+// user became idle (the threshold was reached) and the user became active again.
+#include "platform/idle_source.h"
+
+#include <QCoroTask>
+#include <chrono>
+#include <functional>
+#include <memory>
+
+class QTimer;
+
+namespace lumivanta {
+
+class SystemIdleService
+{
+public:
+    SystemIdleService(int thresholdSeconds, std::unique_ptr<IdleSource> source,
+                      std::chrono::milliseconds pollInterval = std::chrono::seconds(1));
+    ~SystemIdleService();
+    SystemIdleService(const SystemIdleService &) = delete;
+    SystemIdleService &operator=(const SystemIdleService &) = delete;
+
+    // Starts the poll unless it runs.
+    void startMonitoring();
+    // Stops the poll and forgets the absence (no active edge follows).
+    void stopMonitoring();
+    void updateIdleThreshold(int seconds);
+
+    // One poll. A poll that finds another still measuring does nothing; a measurement that ends
+    // after monitoring stopped (or stopped and started again) is dropped.
+    QCoro::Task<> _checkIdleState();
+    // Whole seconds since the last input; 0 (active) when the source cannot tell or fails.
+    QCoro::Task<int> _getSystemIdleTime();
+
+    bool isIdle() const { return _isIdle; }
+    int thresholdSeconds() const { return _thresholdSeconds; }
+    bool isMonitoring() const { return _isMonitoring; }
+    int lastIdleSeconds() const { return _lastIdleSeconds; }
+
+    // Idle edge, given the idle seconds of the poll that found the absence.
+    std::function<void(int)> onIdleDetected;
+    // Active edge, given the absence's length as measured at its last idle poll.
+    std::function<void(int)> onActiveDetected;
+
+private:
+    std::unique_ptr<QTimer> _pollTimer;
+    bool _isIdle = false;
+    int _thresholdSeconds;
+    bool _isMonitoring = false;
+    int _lastIdleSeconds = 0;
+    std::unique_ptr<IdleSource> _source;
+    std::chrono::milliseconds _pollInterval;
+    unsigned _monitoringRun = 0; // moves at every start and stop
+    bool _measuring = false;
+};
+
+} // namespace lumivanta

@@ -1,0 +1,150 @@
+#include "app/services/system_idle_service.h"
+#include "tests/support/fake_idle_source.h"
+#include "tests/support/wait.h"
+
+#include <QTest>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+using namespace lumivanta;
+using namespace std::chrono_literals;
+using test::FakeIdleSource;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+namespace {
+// A service polled by hand (its own timer never fires during a test) that records its edges.
+struct Monitored
+{
+    explicit Monitored(int threshold = 300, std::chrono::milliseconds interval = 1h)
+    {
+        auto owned = std::make_unique<FakeIdleSource>();
+        source = owned.get();
+        service = std::make_unique<SystemIdleService>(threshold, std::move(owned), interval);
+        service->onIdleDetected = [this](int s) { idle.push_back(s); };
+        service->onActiveDetected = [this](int s) { active.push_back(s); };
+        service->startMonitoring();
+    }
+    void poll(int seconds)
+    {
+        source->setIdleSeconds(seconds);
+        test::wait(service->_checkIdleState());
+    }
+
+    FakeIdleSource *source;
+    std::unique_ptr<SystemIdleService> service;
+    std::vector<int> idle;
+    std::vector<int> active;
+};
+} // namespace
+
+TEST(SystemIdleService, one_idle_edge_and_one_active_edge_per_absence)
+{
+    Monitored m;
+    testing::internal::CaptureStdout();
+    for (int s : {10, 299, 300, 305, 340})
+        m.poll(s);
+    EXPECT_THAT(m.idle, ElementsAre(300));
+    EXPECT_TRUE(m.service->isIdle());
+    EXPECT_EQ(m.service->lastIdleSeconds(), 340);
+    for (int s : {2, 3})
+        m.poll(s);
+    // The active edge carries the absence as measured at its last idle poll.
+    EXPECT_THAT(m.active, ElementsAre(340));
+    EXPECT_THAT(testing::internal::GetCapturedStdout(), HasSubstr("⚡ System became active (idle time: 2s)\n"));
+    EXPECT_FALSE(m.service->isIdle());
+    EXPECT_EQ(m.service->lastIdleSeconds(), 0);
+
+    m.poll(301); // a second absence gets its own pair
+    m.poll(0);
+    EXPECT_THAT(m.idle, ElementsAre(300, 301));
+    EXPECT_THAT(m.active, ElementsAre(340, 301));
+}
+
+TEST(SystemIdleService, stop_forgets_the_absence_without_an_active_edge)
+{
+    Monitored m;
+    m.poll(400);
+    m.service->stopMonitoring();
+    EXPECT_FALSE(m.service->isMonitoring());
+    EXPECT_FALSE(m.service->isIdle());
+    EXPECT_EQ(m.service->lastIdleSeconds(), 0);
+
+    m.service->startMonitoring();
+    m.poll(1);
+    EXPECT_THAT(m.idle, ElementsAre(400));
+    EXPECT_TRUE(m.active.empty());
+}
+
+TEST(SystemIdleService, a_new_threshold_applies_at_the_next_poll)
+{
+    Monitored m;
+    m.poll(5);
+    testing::internal::CaptureStdout();
+    m.service->updateIdleThreshold(5);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Updated idle threshold to 5s\n");
+    m.poll(5);
+    EXPECT_THAT(m.idle, ElementsAre(5));
+}
+
+TEST(SystemIdleService, failed_or_missing_measurements_count_as_activity)
+{
+    Monitored m;
+    m.poll(400);
+    m.source->failWith(QStringLiteral("no reply"));
+    testing::internal::CaptureStdout();
+    test::wait(m.service->_checkIdleState());
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Error getting system idle time via fake: no reply\n"
+                                                      "⚡ System became active (idle time: 0s)\n");
+    EXPECT_THAT(m.active, ElementsAre(400));
+
+    m.source->setUnavailable();
+    test::wait(m.service->_checkIdleState());
+    EXPECT_THAT(m.idle, ElementsAre(400));
+}
+
+TEST(SystemIdleService, a_failing_callback_is_reported_and_the_poll_goes_on)
+{
+    Monitored m;
+    m.service->onIdleDetected = [](int) { throw std::runtime_error("handler broke"); };
+    testing::internal::CaptureStdout();
+    m.poll(400);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Error checking system idle state: handler broke\n");
+    EXPECT_TRUE(m.service->isIdle()); // the edge flag changes before the callback
+    m.poll(410);
+    m.poll(0);
+    EXPECT_THAT(m.active, ElementsAre(410));
+}
+
+TEST(SystemIdleService, a_measurement_that_outlives_its_monitoring_is_dropped)
+{
+    Monitored m;
+    m.source->hold();
+    auto late = m.service->_checkIdleState();
+    test::wait(m.service->_checkIdleState()); // finds the first still measuring
+    EXPECT_EQ(m.source->measurements(), 1);
+
+    m.service->stopMonitoring();
+    m.service->startMonitoring();
+    m.source->setIdleSeconds(900);
+    m.source->release();
+    test::wait(std::move(late));
+    EXPECT_TRUE(m.idle.empty());
+    EXPECT_FALSE(m.service->isIdle());
+
+    m.poll(900); // the new run measures afresh
+    EXPECT_THAT(m.idle, ElementsAre(900));
+}
+
+TEST(SystemIdleService, polls_on_its_timer_only_while_monitoring)
+{
+    Monitored m(300, 20ms);
+    m.source->setIdleSeconds(500);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m.idle.empty(); }, 2000));
+    m.service->startMonitoring(); // already monitoring: no second timer
+    m.service->stopMonitoring();
+    const int polls = m.source->measurements();
+    QTest::qWait(100);
+    EXPECT_EQ(m.source->measurements(), polls);
+    EXPECT_THAT(m.idle, ElementsAre(500));
+}
