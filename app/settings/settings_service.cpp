@@ -231,96 +231,61 @@ WorkingHours SettingsService::workingHours() const
 
 // --- setters ---
 
-QCoro::Task<> SettingsService::setFocusDuration(int minutes)
+template<typename T>
+QCoro::Task<> SettingsService::store(prefs::Pref<T> pref, T value, QString consoleLine)
 {
-    write(prefs::focusDurationMinutes, minutes);
-    co_return;
+    const T written = write(pref, value);
+    if (consoleLine.isEmpty())
+        co_return;
+    if constexpr (std::is_same_v<T, bool>)
+        console(consoleLine.arg(yesNo(written)));
+    else
+        console(consoleLine.arg(written));
 }
 
-QCoro::Task<> SettingsService::setBreakDuration(int minutes)
-{
-    write(prefs::breakDurationMinutes, minutes);
-    co_return;
-}
-
-QCoro::Task<> SettingsService::setLongBreakDuration(int minutes)
-{
-    write(prefs::longBreakDurationMinutes, minutes);
-    co_return;
-}
-
-QCoro::Task<> SettingsService::setLongBreakInterval(int sessions)
-{
-    write(prefs::longBreakIntervalSessions, sessions);
-    co_return;
-}
-
-QCoro::Task<> SettingsService::setLongBreakEnabled(bool enabled)
-{
-    write(prefs::longBreakEnabled, enabled);
-    co_return;
-}
+QCoro::Task<> SettingsService::setFocusDuration(int minutes) { return store(prefs::focusDurationMinutes, minutes); }
+QCoro::Task<> SettingsService::setBreakDuration(int minutes) { return store(prefs::breakDurationMinutes, minutes); }
+QCoro::Task<> SettingsService::setLongBreakDuration(int minutes) { return store(prefs::longBreakDurationMinutes, minutes); }
+QCoro::Task<> SettingsService::setLongBreakInterval(int sessions) { return store(prefs::longBreakIntervalSessions, sessions); }
+QCoro::Task<> SettingsService::setLongBreakEnabled(bool enabled) { return store(prefs::longBreakEnabled, enabled); }
 
 QCoro::Task<> SettingsService::setSnoozeMinutes(int minutes)
 {
-    const int written = write(prefs::snoozeMinutes, minutes);
-    console(QStringLiteral("💾 Snooze duration set to: %1m").arg(written));
-    co_return;
+    return store(prefs::snoozeMinutes, minutes, QStringLiteral("💾 Snooze duration set to: %1m"));
 }
 
 QCoro::Task<> SettingsService::setAllowSnoozeBreaks(bool allow)
 {
-    write(prefs::allowSnoozeBreaks, allow);
-    console(QStringLiteral("💾 Allow snooze breaks: %1").arg(yesNo(allow)));
-    co_return;
+    return store(prefs::allowSnoozeBreaks, allow, QStringLiteral("💾 Allow snooze breaks: %1"));
 }
 
 QCoro::Task<> SettingsService::setSnoozeBreakLimit(int limit)
 {
-    write(prefs::snoozeBreakLimit, limit);
-    console(QStringLiteral("💾 Snooze break limit: %1").arg(limit));
-    co_return;
+    return store(prefs::snoozeBreakLimit, limit, QStringLiteral("💾 Snooze break limit: %1"));
 }
 
 QCoro::Task<> SettingsService::setAllowSkipBreaks(bool allow)
 {
-    write(prefs::allowSkipBreaks, allow);
-    console(QStringLiteral("💾 Allow skip breaks: %1").arg(yesNo(allow)));
-    co_return;
+    return store(prefs::allowSkipBreaks, allow, QStringLiteral("💾 Allow skip breaks: %1"));
 }
 
 QCoro::Task<> SettingsService::setSkipBreakLimit(int limit)
 {
-    write(prefs::skipBreakLimit, limit);
-    console(QStringLiteral("💾 Skip break limit: %1").arg(limit));
-    co_return;
+    return store(prefs::skipBreakLimit, limit, QStringLiteral("💾 Skip break limit: %1"));
 }
 
 QCoro::Task<> SettingsService::setIdleDetectionEnabled(bool enabled)
 {
-    write(prefs::idleDetectionEnabled, enabled);
-    console(QStringLiteral("💾 Idle detection enabled: %1").arg(yesNo(enabled)));
-    co_return;
+    return store(prefs::idleDetectionEnabled, enabled, QStringLiteral("💾 Idle detection enabled: %1"));
 }
 
 QCoro::Task<> SettingsService::setIdleThresholdSeconds(int seconds)
 {
-    write(prefs::idleThresholdSeconds, seconds);
-    console(QStringLiteral("💾 Idle threshold set to: %1s").arg(seconds));
-    co_return;
+    return store(prefs::idleThresholdSeconds, seconds, QStringLiteral("💾 Idle threshold set to: %1s"));
 }
 
-QCoro::Task<> SettingsService::setIdleResetNotificationEnabled(bool enabled)
-{
-    write(prefs::notificationOnIdleReset, enabled);
-    co_return;
-}
-
-QCoro::Task<> SettingsService::setAutostartEnabled(bool enabled)
-{
-    write(prefs::autostartEnabled, enabled);
-    co_return;
-}
+QCoro::Task<> SettingsService::setIdleResetNotificationEnabled(bool enabled) { return store(prefs::notificationOnIdleReset, enabled); }
+QCoro::Task<> SettingsService::setAutostartEnabled(bool enabled) { return store(prefs::autostartEnabled, enabled); }
 
 QCoro::Task<> SettingsService::setAutostartupEnabled(bool enabled)
 {
@@ -349,11 +314,7 @@ QCoro::Task<> SettingsService::setAutostartupEnabled(bool enabled)
     }
 }
 
-QCoro::Task<> SettingsService::setShowBreakRemindersOnAllDisplays(bool show)
-{
-    write(prefs::showBreakRemindersOnAllDisplays, show);
-    co_return;
-}
+QCoro::Task<> SettingsService::setShowBreakRemindersOnAllDisplays(bool show) { return store(prefs::showBreakRemindersOnAllDisplays, show); }
 
 QCoro::Task<> SettingsService::setWorkingHours(WorkingHours hours)
 {
@@ -367,11 +328,7 @@ QCoro::Task<> SettingsService::setWorkingHours(WorkingHours hours)
     co_return;
 }
 
-QCoro::Task<> SettingsService::setFirstRunCompleted()
-{
-    write(prefs::isFirstRun, false);
-    co_return;
-}
+QCoro::Task<> SettingsService::setFirstRunCompleted() { return store(prefs::isFirstRun, false); }
 
 QCoro::Task<> SettingsService::setLocale(QString languageCode)
 {

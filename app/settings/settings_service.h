@@ -99,6 +99,9 @@ private:
     // returns what it wrote.
     template<typename T>
     T write(const prefs::Pref<T> &pref, T value);
+    // A setter that writes, then prints `consoleLine` (when given) with the written value.
+    template<typename T>
+    QCoro::Task<> store(prefs::Pref<T> pref, T value, QString consoleLine = {});
 
     std::shared_ptr<PreferencesStore> _store;
     LaunchAtLogin *_launchAtLogin;

@@ -103,6 +103,12 @@ protected:
         test::wait(s->initialize());
         return s;
     }
+    std::unique_ptr<SettingsService> startedOver(std::shared_ptr<test::FakePreferencesStore> store)
+    {
+        auto s = make(std::move(store));
+        test::wait(s->initialize());
+        return s;
+    }
     QVariant onDisk(const QString &key) const { return QSettings(path, QSettings::IniFormat).value(key); }
 
     QTemporaryDir dir;
@@ -193,8 +199,7 @@ TEST_F(Settings, stored_values_are_returned_unchanged_and_unreadable_ones_give_d
 TEST_F(Settings, working_hours_days_are_parsed_and_stored_ascending)
 {
     auto store = std::make_shared<test::FakePreferencesStore>();
-    auto s = make(store);
-    test::wait(s->initialize());
+    auto s = startedOver(store);
     const struct
     {
         QVariant stored;
@@ -266,8 +271,7 @@ TEST_F(Settings, every_setter_reaches_the_disk_before_it_completes)
 TEST_F(Settings, a_failed_write_reaches_the_caller)
 {
     auto store = std::make_shared<test::FakePreferencesStore>();
-    auto s = make(store);
-    test::wait(s->initialize());
+    auto s = startedOver(store);
     store->writeFailure = QStringLiteral("disk full");
     EXPECT_THROW(test::wait(s->setFocusDuration(30)), AppError);
     EXPECT_THROW(test::wait(s->setWorkingHours(WorkingHours{})), AppError);
@@ -294,8 +298,7 @@ TEST_F(Settings, setters_before_initialize_skip_the_write_but_change_cells_and_l
 TEST_F(Settings, can_snooze_and_skip_follow_the_switch_and_the_limit)
 {
     auto store = std::make_shared<test::FakePreferencesStore>();
-    auto s = make(store);
-    test::wait(s->initialize());
+    auto s = startedOver(store);
     const struct
     {
         bool allow;
@@ -319,10 +322,31 @@ TEST_F(Settings, can_snooze_and_skip_follow_the_switch_and_the_limit)
     EXPECT_FALSE(s->canSkipBreak(2));
 }
 
+TEST_F(Settings, setters_print_what_they_wrote)
+{
+    auto s = startedOver(std::make_shared<test::FakePreferencesStore>());
+    using Setter = std::function<QCoro::Task<>(SettingsService &)>;
+    const std::pair<Setter, std::string> cases[] = {
+        {[](SettingsService &x) { return x.setSnoozeMinutes(0); }, "💾 Snooze duration set to: 1m\n"},
+        {[](SettingsService &x) { return x.setSnoozeMinutes(90); }, "💾 Snooze duration set to: 60m\n"},
+        {[](SettingsService &x) { return x.setAllowSnoozeBreaks(false); }, "💾 Allow snooze breaks: false\n"},
+        {[](SettingsService &x) { return x.setSnoozeBreakLimit(4); }, "💾 Snooze break limit: 4\n"},
+        {[](SettingsService &x) { return x.setAllowSkipBreaks(true); }, "💾 Allow skip breaks: true\n"},
+        {[](SettingsService &x) { return x.setSkipBreakLimit(0); }, "💾 Skip break limit: 0\n"},
+        {[](SettingsService &x) { return x.setIdleDetectionEnabled(true); }, "💾 Idle detection enabled: true\n"},
+        {[](SettingsService &x) { return x.setIdleThresholdSeconds(90); }, "💾 Idle threshold set to: 90s\n"},
+        {[](SettingsService &x) { return x.setFocusDuration(30); }, ""},
+    };
+    for (const auto &[set, line] : cases) {
+        testing::internal::CaptureStdout();
+        test::wait(set(*s));
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), line);
+    }
+}
+
 TEST_F(Settings, idle_threshold_display_text)
 {
-    auto s = make(std::make_shared<test::FakePreferencesStore>());
-    test::wait(s->initialize());
+    auto s = startedOver(std::make_shared<test::FakePreferencesStore>());
     const std::pair<int, const char *> cases[] = {{30, "30s"}, {300, "5m"}, {90, "1m 30s"}, {0, "0s"}, {990, "16m 30s"}, {59, "59s"}};
     for (const auto &[seconds, text] : cases) {
         test::wait(s->setIdleThresholdSeconds(seconds));
