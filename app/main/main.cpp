@@ -1,6 +1,9 @@
 #include "app/main/main.h"
 
-#include "app/utils/app_log.h"
+#include "app/main/error_handlers.h"
+#include "app/main/main_startup.h"
+#include "app/main/runtime_role.h"
+#include "app/utils/app_config.h"
 #include "app/utils/detach.h"
 
 #include <QCoreApplication>
@@ -9,20 +12,31 @@
 namespace lumivanta {
 
 namespace {
-QCoro::Task<> runMainApp(QStringList arguments)
+QCoro::Task<> _runMainApp(QStringList arguments)
 {
-    co_await AppLog::init(QStringLiteral("main"), true);
-    AppLog::info(QStringLiteral("startup"),
-                 QStringLiteral("Lumivanta 1.0.0+1 (production) pid %1, args [%2], exe %3")
-                     .arg(QCoreApplication::applicationPid())
-                     .arg(arguments.join(QStringLiteral(", ")), QCoreApplication::applicationFilePath()));
-    AppLog::info(QStringLiteral("startup"), QStringLiteral("logging to %1").arg(AppLog::directory().value_or(QStringLiteral("null"))));
+    installErrorHandlers();
+    const QString windowArgument; // the main window has none
+    switch (roleForArgument(windowArgument)) {
+    case RuntimeRole::reminderPopup:
+    case RuntimeRole::breakOverlay:
+        co_return;
+    case RuntimeRole::mainApp:
+        co_await runMainRuntime(arguments);
+        co_return;
+    }
+}
+
+QCoro::Task<> entry(QStringList arguments)
+{
+    co_await AppConfig::initialize();
+    AppConfig::printConfig();
+    co_await _runMainApp(arguments);
 }
 } // namespace
 
 void main(QStringList arguments)
 {
-    QTimer::singleShot(0, qApp, [arguments] { detach(runMainApp(arguments)); });
+    QTimer::singleShot(0, qApp, [arguments] { detach(entry(arguments)); });
 }
 
 } // namespace lumivanta

@@ -35,6 +35,8 @@ TEST(ServiceLocator, creates_lazily_once_and_resolves_dependencies_in_order)
     EXPECT_EQ(&n, &locator.get<NeedsCounter>());
     EXPECT_EQ(Counter::created, 1);
     EXPECT_THROW(locator.get<int>(), std::logic_error);
+    delete &locator.get<NeedsCounter>(); // the product never frees services; the test does
+    delete &locator.get<Counter>();
 }
 
 TEST(EveryWriteCell, notifies_on_equal_writes)

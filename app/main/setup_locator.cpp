@@ -1,0 +1,31 @@
+#include "app/main/setup_locator.h"
+
+#include "app/services/error_logging_service.h"
+#include "app/services/health_service.h"
+#include "app/services/notification_service.h"
+#include "app/services/system_idle_service.h"
+#include "app/settings/settings_service.h"
+#include "app/utils/service_locator.h"
+#include "platform/freedesktop_notifications.h"
+#include "platform/idle_source.h"
+
+namespace lumivanta {
+
+void setupLocator()
+{
+    ServiceLocator &r = getIt();
+    r.registerLazySingleton<SettingsService>([] { return new SettingsService; });
+    r.registerLazySingleton<HealthService>([] { return new HealthService; });
+    r.registerLazySingleton<NotificationService>([] {
+        NotificationHooks hooks;
+        hooks.snoozeMinutes = [] { return getIt().get<SettingsService>().snoozeMinutes(); };
+        hooks.hasTimer = [] { return false; };
+        return new NotificationService(std::make_unique<FreedesktopNotifications>(), std::move(hooks));
+    });
+    r.registerLazySingleton<ErrorLoggingService>([] { return new ErrorLoggingService; });
+    r.registerLazySingleton<SystemIdleService>([] {
+        return new SystemIdleService(getIt().get<SettingsService>().idleThresholdSeconds(), createIdleSource());
+    });
+}
+
+} // namespace lumivanta
