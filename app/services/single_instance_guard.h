@@ -1,0 +1,63 @@
+#pragma once
+// One main runtime per user: a lock file with the running instance's process id and a signal
+// file through which a second launch asks it to show its window. Both live in the per-user
+// runtime folder.
+#include <QCoroTask>
+#include <QObject>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+class QSocketNotifier;
+
+namespace lumivanta {
+
+struct SingleInstanceCheck
+{
+    bool isFirst = true;   // this process is the running instance
+    bool canSignal = false; // another instance runs and can be asked to show its window
+};
+
+class SingleInstanceGuard : public QObject
+{
+    Q_OBJECT
+public:
+    // What the poll does on "show_window". Kept for the guard's lifetime, so a lambda stored
+    // here may be a coroutine with captures.
+    using ShowWindow = std::function<QCoro::Task<>()>;
+
+    // The guard of this process; never destroyed.
+    static SingleInstanceGuard &instance();
+
+    explicit SingleInstanceGuard(QObject *parent = nullptr);
+    // Stops the poll and puts back the signal dispositions found when listening started.
+    ~SingleInstanceGuard() override;
+
+    // Takes the lock when no live instance holds it, then listens for SIGINT and SIGTERM and
+    // polls the signal file. Never fails: a failure is logged and this process runs as the first.
+    QCoro::Task<SingleInstanceCheck> _ensureSingleInstance(ShowWindow showWindow);
+    // Asks the running instance to show its window. Never fails.
+    QCoro::Task<> _signalExistingInstance();
+    // Deletes the lock file, then the signal file. Never fails.
+    QCoro::Task<> _cleanupLockFile();
+    // Starts the 500 ms poll of the signal file; returns at once.
+    void _startSignalMonitoring(ShowWindow showWindow);
+
+    // <runtime folder>/lumivanta.<suffix>; throws when the runtime folder is refused.
+    static QString _instanceFile(const QString &suffix);
+
+private:
+    QCoro::Task<> _pollSignalFile();
+    void _listenForTerminationSignals();
+    void _onTerminationSignal();
+    QCoro::Task<> _endProcess();
+
+    ShowWindow _showWindow;
+    QTimer _poll;
+    QSocketNotifier *_signalNotifier = nullptr;
+    struct SavedActions;
+    std::unique_ptr<SavedActions> _savedActions;
+    bool _ending = false;
+};
+
+} // namespace lumivanta
