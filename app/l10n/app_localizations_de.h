@@ -1,5 +1,6 @@
 #pragma once
 #include "app/l10n/app_localizations.h"
+#include "app/l10n/formatting.h"
 
 namespace lumivanta {
 
@@ -9,6 +10,11 @@ public:
     QString localeName() const override { return QStringLiteral("de"); }
 
     // Texts of each area follow, one block per area, one member per line.
+
+    // Core: window title and counts
+    QString appTitle() const override { return QStringLiteral("Lumivanta"); }
+    QString hoursCount(int n) const override { return plural(localeName(), n, QStringLiteral("1 Stunde"), QStringLiteral("{n} Stunden")); }
+    QString sessionsToday(int n) const override { return plural(localeName(), n, QStringLiteral("1 Sitzung heute"), QStringLiteral("{n} Sitzungen heute")); }
 };
 
 } // namespace lumivanta

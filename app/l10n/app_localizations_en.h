@@ -1,5 +1,6 @@
 #pragma once
 #include "app/l10n/app_localizations.h"
+#include "app/l10n/formatting.h"
 
 namespace lumivanta {
 
@@ -9,6 +10,11 @@ public:
     QString localeName() const override { return QStringLiteral("en"); }
 
     // Texts of each area follow, one block per area, one member per line.
+
+    // Core: window title and counts
+    QString appTitle() const override { return QStringLiteral("Lumivanta"); }
+    QString hoursCount(int n) const override { return plural(localeName(), n, QStringLiteral("1 hour"), QStringLiteral("{n} hours")); }
+    QString sessionsToday(int n) const override { return plural(localeName(), n, QStringLiteral("1 session today"), QStringLiteral("{n} sessions today")); }
 };
 
 } // namespace lumivanta
