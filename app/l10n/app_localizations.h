@@ -3,6 +3,8 @@
 // does not compile. Each area keeps its texts in a block of its own, one member per line.
 #include <QString>
 
+class QWidget;
+
 namespace lumivanta {
 
 class AppLocalizations
@@ -10,8 +12,14 @@ class AppLocalizations
 public:
     virtual ~AppLocalizations() = default;
 
-    // The language code, "en" or "de".
+    // The language code, "en" or "de"; it selects the plural rules and date formats.
     virtual QString localeName() const = 0;
+
+    // For code that builds a sentence differently per language.
+    bool isEnglish() const { return localeName() == QLatin1String("en"); }
+
+    // The texts of the language frame that the widget is shown in (one frame per runtime).
+    static const AppLocalizations &of(const QWidget *context);
 
     // Texts of each area follow, one block per area.
 
@@ -19,9 +27,25 @@ public:
     virtual QString notificationSkipBreak() const = 0;
     virtual QString notificationSnoozeTwoMinutes() const = 0;
     virtual QString notificationSnoozeMinutes(int minutes) const = 0;
+    // Core: window title and counts
+    virtual QString appTitle() const = 0;
+    virtual QString hoursCount(int n) const = 0;
+    virtual QString sessionsToday(int n) const = 0;
 };
 
-// The texts of a language code; anything other than "de" gives English.
-const AppLocalizations &lookupAppLocalizations(const QString &languageCode);
+// The texts of a language; only its language code counts ("de_AT" is German). Any code other
+// than "en" or "de" throws AppError.
+const AppLocalizations &lookupAppLocalizations(const QString &language);
+
+// The application's localization delegate, shared by every runtime.
+struct AppLocalizationsDelegate
+{
+    static bool isSupported(const QString &language);
+    // The texts at once; throws like lookupAppLocalizations.
+    static const AppLocalizations &load(const QString &language);
+};
+
+// The language code of a language name: "de_AT" and "de-AT" give "de".
+QString languageCode(const QString &language);
 
 } // namespace lumivanta

@@ -1,5 +1,6 @@
 #pragma once
 #include "app/l10n/app_localizations.h"
+#include "app/l10n/formatting.h"
 
 namespace lumivanta {
 
@@ -14,6 +15,10 @@ public:
     QString notificationSkipBreak() const override { return QStringLiteral("Skip Break"); }
     QString notificationSnoozeTwoMinutes() const override { return QStringLiteral("+2 min"); }
     QString notificationSnoozeMinutes(int minutes) const override { return QStringLiteral("+%1 min").arg(minutes); }
+    // Core: window title and counts
+    QString appTitle() const override { return QStringLiteral("Lumivanta"); }
+    QString hoursCount(int n) const override { return plural(localeName(), n, QStringLiteral("1 hour"), QStringLiteral("{n} hours")); }
+    QString sessionsToday(int n) const override { return plural(localeName(), n, QStringLiteral("1 session today"), QStringLiteral("{n} sessions today")); }
 };
 
 } // namespace lumivanta
