@@ -161,6 +161,20 @@ TEST_F(AppLogTest, rotates_a_full_file_before_the_next_write_in_the_rotating_run
     }
 }
 
+TEST_F(AppLogTest, a_failed_rotation_is_postponed_and_the_line_still_written)
+{
+    const QByteArray full(1'048'576, 'x');
+    writeFile(logFile(), full);
+    QDir().mkpath(logFile("lumivanta.2.log") + QStringLiteral("/keep")); // cannot be deleted
+    test::wait(AppLog::init(QStringLiteral("main"), true));
+    test::CapturedStdout console;
+    AppLog::warn(QStringLiteral("startup"), QStringLiteral("next"));
+    EXPECT_TRUE(console.text().startsWith(QStringLiteral("AppLog: rotation postponed: "))) << console.text().toStdString();
+    const QByteArray current = readAll(logFile());
+    EXPECT_TRUE(current.startsWith(full) && current.endsWith("startup: next\n"));
+    EXPECT_FALSE(QFile::exists(logFile("lumivanta.1.log")));
+}
+
 TEST_F(AppLogTest, keeps_at_most_three_files_over_many_rotations)
 {
     QDir(logsDir()).removeRecursively();
