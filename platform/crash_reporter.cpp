@@ -81,7 +81,7 @@ std::optional<CrashReporter::Endpoint> CrashReporter::parseDsn(const QString &ds
     const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
     const QString project = slash < 0 ? QString() : path.mid(slash + 1);
     if (!url.isValid())
-        *error = url.errorString();
+        *error = QStringLiteral("not a valid URL"); // the URL's own error text would repeat the DSN
     else if (url.scheme() != QLatin1String("https") && url.scheme() != QLatin1String("http"))
         *error = QStringLiteral("scheme must be http or https");
     else if (url.userName().isEmpty())

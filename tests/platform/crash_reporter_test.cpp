@@ -176,7 +176,7 @@ TEST(CrashReporter, a_bad_or_unreachable_dsn_neither_blocks_nor_throws)
         bool sending;
         const char *console;
     } cases[] = {
-        {QStringLiteral("not a dsn"), false, "CrashReporter: malformed DSN, nothing is sent: "},
+        {QStringLiteral("not a dsn"), false, "CrashReporter: malformed DSN, nothing is sent: not a valid URL"},
         {QStringLiteral("ftp://key@127.0.0.1/1"), false, "malformed DSN, nothing is sent: scheme must be http or https"},
         {QStringLiteral("https://127.0.0.1/1"), false, "malformed DSN, nothing is sent: no public key"},
         {QStringLiteral("https://key@127.0.0.1/"), false, "malformed DSN, nothing is sent: no project id"},
