@@ -1,14 +1,10 @@
 #pragma once
-// Diagnostic lines for developers: standard output only, never the log file.
+// Diagnostic lines for the developer: standard output, never the log file and never Qt's
+// message handler (which logs through AppLog and would feed back into it).
 #include <QString>
-#include <cstdio>
 
 namespace lumivanta {
 
-inline void consoleLine(const QString &line)
-{
-    std::fputs(line.toUtf8().append('\n').constData(), stdout);
-    std::fflush(stdout);
-}
+void consoleLine(const QString &line);
 
 } // namespace lumivanta
