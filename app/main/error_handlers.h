@@ -5,8 +5,6 @@
 
 namespace lumivanta {
 
-// The text by which a layout-overflow report is recognised; such reports are ignored.
-inline constexpr const char *kLayoutOverflowPhrase = "layout overflowed";
 // Log category of the toolkit's own error reports.
 inline constexpr const char *kToolkitErrorCategory = "ui";
 

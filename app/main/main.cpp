@@ -4,6 +4,7 @@
 #include "app/main/main_startup.h"
 #include "app/main/runtime_role.h"
 #include "app/utils/app_config.h"
+#include "app/utils/crash_reporting.h"
 #include "app/utils/detach.h"
 
 #include <QCoreApplication>
@@ -30,6 +31,7 @@ QCoro::Task<> entry(QStringList arguments)
 {
     co_await AppConfig::initialize();
     AppConfig::printConfig();
+    initCrashReporting(crashReportingOptions(AppConfig::sentryRelease()));
     co_await _runMainApp(arguments);
 }
 } // namespace

@@ -8,6 +8,7 @@
 #include "app/utils/app_log.h"
 #include "app/utils/errors.h"
 #include "app/utils/service_locator.h"
+#include "platform/crash_reporter.h"
 
 #include <QCoreApplication>
 
@@ -36,6 +37,7 @@ QCoro::Task<> abandonStartup(std::exception_ptr error, QString stack)
 {
     reportUncaught(error, stack);
     co_await AppLog::flush();
+    co_await CrashReporter::instance().flush(std::chrono::seconds(2));
     QCoreApplication::exit(1);
 }
 } // namespace

@@ -7,6 +7,9 @@
 
 namespace lumivanta {
 
+// The text by which a layout-overflow report is recognised; such reports are neither logged nor sent.
+inline constexpr const char *kLayoutOverflowPhrase = "layout overflowed";
+
 // A failure with a text of its own; the base of the application's exceptions.
 class AppError : public std::runtime_error
 {
