@@ -8,6 +8,10 @@
 #include <QString>
 #include <gtest/gtest.h>
 #include <optional>
+#include <ostream>
+
+// Readable failures of comparisons of texts.
+inline void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace lumivanta::test {
 
