@@ -126,22 +126,13 @@ void placeCopy(const QString &from)
         qFatal("copy failed");
 }
 
-void openCurrent(benchmark::State &state)
+// Opening the history file of the version given (6: no upgrade; 1: every step).
+void openAtVersion(benchmark::State &state)
 {
+    const QString &file = state.range(0) == 1 ? v1Template : v6Template;
     for (auto _ : state) {
         state.PauseTiming();
-        placeCopy(v6Template);
-        state.ResumeTiming();
-        AppDatabase db;
-        db.connection();
-    }
-}
-
-void openAndMigrateFromVersion1(benchmark::State &state)
-{
-    for (auto _ : state) {
-        state.PauseTiming();
-        placeCopy(v1Template);
+        placeCopy(file);
         state.ResumeTiming();
         AppDatabase db;
         db.connection();
@@ -204,8 +195,7 @@ void insertAndCompleteBreak(benchmark::State &state)
 }
 } // namespace
 
-BENCHMARK(openCurrent)->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK(openAndMigrateFromVersion1)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(openAtVersion)->Arg(6)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(todayStats)->Unit(benchmark::kMillisecond);
 BENCHMARK(rangeStats)->Arg(13)->Arg(364)->Unit(benchmark::kMillisecond);
 BENCHMARK(todayReminderCounts)->Unit(benchmark::kMillisecond);

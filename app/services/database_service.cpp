@@ -12,25 +12,39 @@ Where byId(std::int64_t id) { return Where::equals(QStringLiteral("id"), id); }
 
 QString currentErrorText() { return errorText(std::current_exception()); }
 
-// Deletes an open row of a previous run that started at or after the last-active time or ran less
-// than `minimum` seconds before it; otherwise closes it at the last-active time.
-template<typename T, typename Close>
-void repairOpenRow(AppDatabase &db, const T &table, const typename T::RowType &row, const QDateTime &last,
-                   std::int64_t minimum, const QString &kind, Close close)
+// The values that close a row left open at the last-active time, `seconds` after its start.
+template<typename Companion>
+Companion restoredAt(const QDateTime &last, std::int64_t seconds)
 {
-    if (row.startTime >= last) {
-        db.remove(table, byId(row.id));
-        consoleLine(QStringLiteral("🗑️ Removed invalid %1 session %2").arg(kind).arg(row.id));
-        return;
+    Companion c;
+    c.endTime = last;
+    c.actualDurationSeconds = seconds;
+    c.wasCompleted = false;
+    c.notes = restoredNote;
+    return c;
+}
+
+// Deletes each open row of a previous run that started at or after the last-active time or ran
+// less than `minimum` seconds before it, and closes the others with the values of `close`.
+template<typename T, typename Close>
+void repairOpenRows(AppDatabase &db, const T &table, const std::vector<typename T::RowType> &rows, const QDateTime &last,
+                    std::int64_t minimum, const QString &kind, Close close)
+{
+    for (const typename T::RowType &row : rows) {
+        if (row.startTime >= last) {
+            db.remove(table, byId(row.id));
+            consoleLine(QStringLiteral("🗑️ Removed invalid %1 session %2").arg(kind).arg(row.id));
+            continue;
+        }
+        const std::int64_t seconds = row.startTime.secsTo(last);
+        if (seconds < minimum) {
+            db.remove(table, byId(row.id));
+            consoleLine(QStringLiteral("🗑️ Removed short %1 session %2: %3s").arg(kind).arg(row.id).arg(seconds));
+            continue;
+        }
+        db.update(table, close(seconds), byId(row.id));
+        consoleLine(QStringLiteral("🔧 Restored %1 session %2: %3s").arg(kind).arg(row.id).arg(seconds));
     }
-    const std::int64_t seconds = row.startTime.secsTo(last);
-    if (seconds < minimum) {
-        db.remove(table, byId(row.id));
-        consoleLine(QStringLiteral("🗑️ Removed short %1 session %2: %3s").arg(kind).arg(row.id).arg(seconds));
-        return;
-    }
-    db.update(table, close(seconds), byId(row.id));
-    consoleLine(QStringLiteral("🔧 Restored %1 session %2: %3s").arg(kind).arg(row.id).arg(seconds));
 }
 } // namespace
 
@@ -188,28 +202,14 @@ QCoro::Task<> DatabaseService::cleanupIncompleteSessionsOnStartup()
         const std::vector<FocusSession> focus = _database.select(_database.focusSessions, open);
         const std::vector<BreakSession> breaks = _database.select(_database.breakSessions, open);
 
-        for (const FocusSession &row : focus) {
-            repairOpenRow(_database, _database.focusSessions, row, *last, 60, QStringLiteral("focus"), [&](std::int64_t s) {
-                FocusSessionsCompanion c;
-                c.endTime = *last;
-                c.actualDurationSeconds = s;
-                c.wasCompleted = false;
-                c.wasInterrupted = true;
-                c.pointsEarned = (s / 60) * 10;
-                c.notes = restoredNote;
-                return c;
-            });
-        }
-        for (const BreakSession &row : breaks) {
-            repairOpenRow(_database, _database.breakSessions, row, *last, 30, QStringLiteral("break"), [&](std::int64_t s) {
-                BreakSessionsCompanion c;
-                c.endTime = *last;
-                c.actualDurationSeconds = s;
-                c.wasCompleted = false;
-                c.notes = restoredNote;
-                return c;
-            });
-        }
+        repairOpenRows(_database, _database.focusSessions, focus, *last, 60, QStringLiteral("focus"), [&](std::int64_t s) {
+            FocusSessionsCompanion c = restoredAt<FocusSessionsCompanion>(*last, s);
+            c.wasInterrupted = true;
+            c.pointsEarned = (s / 60) * 10;
+            return c;
+        });
+        repairOpenRows(_database, _database.breakSessions, breaks, *last, 30, QStringLiteral("break"),
+                       [&](std::int64_t s) { return restoredAt<BreakSessionsCompanion>(*last, s); });
         consoleLine(QStringLiteral("✅ Session cleanup completed"));
     } catch (...) {
         consoleLine(QStringLiteral("❌ Error during session cleanup: ") + currentErrorText());
