@@ -1,0 +1,273 @@
+// Day queries, completions, the daily summary, the move out of the documents folder and bad files.
+#include "app/services/app_database.h"
+#include "platform/folders.h"
+#include "tests/support/database_fixtures.h"
+#include "tests/support/wait.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+using namespace lumivanta;
+using namespace lumivanta::test;
+
+namespace {
+std::int64_t focusRow(AppDatabase &db, const QDateTime &start, std::optional<std::int64_t> actual = std::nullopt,
+                      bool completed = false)
+{
+    FocusSessionsCompanion c = FocusSessionsCompanion::insert(start, 1200);
+    c.actualDurationSeconds = actual;
+    c.wasCompleted = completed;
+    return wait(db.insertFocusSession(c));
+}
+
+std::int64_t breakRow(AppDatabase &db, const QDateTime &start, std::int64_t actual, const char *type = "short")
+{
+    BreakSessionsCompanion c = BreakSessionsCompanion::insert(start, 180);
+    c.actualDurationSeconds = actual;
+    c.breakType = QString::fromLatin1(type);
+    return wait(db.insertBreakSession(c));
+}
+
+template<typename Row>
+QList<QDateTime> startsOf(const std::vector<Row> &rows)
+{
+    QList<QDateTime> starts;
+    for (const Row &r : rows)
+        starts << r.startTime;
+    return starts;
+}
+} // namespace
+
+using DayQueries = DatabaseTest;
+
+TEST_F(DayQueries, a_day_runs_from_local_midnight_for_24_hours_both_ends_included)
+{
+    AppDatabase db;
+    const QDateTime nextMidnight = local(2026, 3, 3);
+    const QDateTime lastHourOfLongDay = local(2025, 10, 26, 23, 30);     // clocks went back that morning
+    const QDateTime firstHourAfterShortDay = local(2026, 3, 30, 0, 30); // clocks went forward the day before
+    for (const QDateTime &t : {nextMidnight, local(2026, 3, 2, 12), local(2026, 3, 2), lastHourOfLongDay, firstHourAfterShortDay}) {
+        focusRow(db, t);
+        breakRow(db, t, 60, "natural");
+    }
+    const struct
+    {
+        QDateTime day;
+        QList<QDateTime> starts;
+    } cases[] = {
+        {local(2026, 3, 2, 15), {local(2026, 3, 2), local(2026, 3, 2, 12), nextMidnight}},
+        {nextMidnight, {nextMidnight}},
+        {local(2025, 10, 26, 8), {}},
+        {local(2025, 10, 27, 8), {}},
+        {local(2026, 3, 29, 8), {firstHourAfterShortDay}},
+        {local(2026, 3, 30, 8), {firstHourAfterShortDay}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.day.toString(Qt::ISODate).toStdString());
+        EXPECT_EQ(startsOf(wait(db.getFocusSessionsForDate(c.day))), c.starts);
+        EXPECT_EQ(startsOf(wait(db.getBreakSessionsForDate(c.day))), c.starts);
+    }
+    // The 23:30 row of the long day lies in neither day's window.
+    EXPECT_EQ(dayWindow(local(2025, 10, 26, 8)).end, local(2025, 10, 26, 23));
+}
+
+using Completions = DatabaseTest;
+
+TEST_F(Completions, write_their_columns_and_keep_the_rest)
+{
+    AppDatabase db;
+    FocusSessionsCompanion focus = FocusSessionsCompanion::insert(local(2026, 3, 2, 9), 1200);
+    focus.notes = QStringLiteral("earlier note");
+    focus.snoozeCount = 2;
+    const std::int64_t focusId = wait(db.insertFocusSession(focus));
+    EXPECT_EQ(wait(db.completeFocusSession(focusId, local(2026, 3, 2, 9, 10), 600, true)), 1);
+    EXPECT_EQ(wait(db.completeFocusSession(focusId + 1, local(2026, 3, 2, 9, 10), 600, false)), 0);
+    EXPECT_EQ(queryRows(dbPath(), QStringLiteral("SELECT end_time - start_time, actual_duration_seconds, was_completed, was_interrupted,"
+                                                 " points_earned, snooze_count, notes FROM focus_sessions")),
+              QStringLiteral("600|600|1|1|0|2|NULL"));
+
+    BreakSessionsCompanion done = BreakSessionsCompanion::insert(local(2026, 3, 2, 9, 10), 180);
+    done.healthyActivity = QStringLiteral("stretch");
+    done.notes = QStringLiteral("before");
+    const std::int64_t doneId = wait(db.insertBreakSession(done));
+    BreakSessionsCompanion ended = done;
+    ended.notes = QStringLiteral("kept");
+    const std::int64_t endedId = wait(db.insertBreakSession(ended));
+    EXPECT_EQ(wait(db.completeBreakSession(doneId, local(2026, 3, 2, 9, 13), 180, QStringLiteral("after"))), 1);
+    wait(db.skipBreakSession(endedId, local(2026, 3, 2, 9, 11), 60));
+    EXPECT_EQ(queryRows(dbPath(), QStringLiteral("SELECT id, actual_duration_seconds, was_completed, was_skipped, healthy_activity,"
+                                                 " notes, break_type FROM break_sessions ORDER BY id")),
+              QStringLiteral("%1|180|1|0|NULL|after|short\n%2|60|0|1|stretch|kept|short").arg(doneId).arg(endedId));
+}
+
+using DailySummaryUpdate = DatabaseTest;
+
+TEST_F(DailySummaryUpdate, recomputes_every_column_from_the_days_rows)
+{
+    AppDatabase db;
+    const QString summary = QStringLiteral("SELECT date, total_focus_time_seconds, total_break_time_seconds, focus_sessions_completed,"
+                                           " focus_sessions_skipped, focus_sessions_interrupted, break_sessions_completed,"
+                                           " break_sessions_skipped, natural_breaks_count, total_points_earned, productivity_score,"
+                                           " health_compliance_score FROM daily_summaries");
+    const QString midnight = QString::number(local(2026, 3, 2).toSecsSinceEpoch());
+
+    wait(db.updateDailySummary(local(2026, 3, 2, 9)));
+    EXPECT_EQ(queryRows(dbPath(), summary), midnight + QStringLiteral("|0|0|0|0|0|0|0|0|0|0.0|0.0"));
+
+    focusRow(db, local(2026, 3, 2, 9), 1200, true);
+    FocusSessionsCompanion interrupted = FocusSessionsCompanion::insert(local(2026, 3, 2, 10), 1200);
+    interrupted.actualDurationSeconds = std::int64_t(300);
+    interrupted.wasCompleted = true;
+    interrupted.wasInterrupted = true;
+    interrupted.pointsEarned = 50;
+    wait(db.insertFocusSession(interrupted));
+    const std::int64_t running = focusRow(db, local(2026, 3, 2, 11));
+    wait(db.completeBreakSession(breakRow(db, local(2026, 3, 2, 9, 20), 300), local(2026, 3, 2, 9, 25), 300));
+    wait(db.skipBreakSession(breakRow(db, local(2026, 3, 2, 10, 5), 0), local(2026, 3, 2, 10, 6), 60));
+    BreakSessionsCompanion natural = BreakSessionsCompanion::insert(local(2026, 3, 2, 10, 30), 0);
+    natural.breakType = QStringLiteral("natural");
+    natural.actualDurationSeconds = std::int64_t(150);
+    natural.healthyActivity = QStringLiteral("walk");
+    wait(db.insertBreakSession(natural));
+    breakRow(db, local(2026, 3, 1, 23, 59), 999); // the day before
+
+    wait(db.updateDailySummary(local(2026, 3, 2, 18)));
+    EXPECT_TRUE(queryRows(dbPath(), summary).startsWith(midnight + QStringLiteral("|1500|510|2|0|1|1|1|1|50|")));
+    const DailySummary row = *wait(db.getDailySummary(local(2026, 3, 2)));
+    EXPECT_EQ(row.productivityScore, 2.0 / 3.0) << "a running row counts among the focus rows";
+    EXPECT_EQ(row.healthComplianceScore, 1.0 / 3.0);
+
+    // A second call updates the same row.
+    wait(db.completeFocusSession(running, local(2026, 3, 2, 11, 20), 1200, false));
+    wait(db.updateDailySummary(local(2026, 3, 2, 20)));
+    EXPECT_EQ(queryInt(dbPath(), QStringLiteral("SELECT count(*) FROM daily_summaries")), 1);
+    EXPECT_EQ(queryRows(dbPath(), QStringLiteral("SELECT total_focus_time_seconds, productivity_score FROM daily_summaries")),
+              QStringLiteral("2700|1.0"));
+}
+
+class DocumentsMove : public DatabaseTest
+{
+protected:
+    static QString oldPath() { return folders::documents() + QStringLiteral("/lumivanta.db"); }
+
+    // A current database with one focus row, placed in the documents folder.
+    static void databaseInDocuments()
+    {
+        {
+            AppDatabase db;
+            focusRow(db, local(2026, 3, 1, 9));
+        }
+        QDir().mkpath(folders::documents());
+        ASSERT_TRUE(QFile::rename(dbPath(), oldPath()));
+    }
+};
+
+TEST_F(DocumentsMove, moves_the_file_and_its_journal_once)
+{
+    databaseInDocuments();
+    const QByteArray journal(512, '\0'); // a journal that is not hot: SQLite leaves it alone
+    {
+        QFile j(oldPath() + QStringLiteral("-journal"));
+        ASSERT_TRUE(j.open(QIODevice::WriteOnly));
+        j.write(journal);
+    }
+    const QByteArray original = fileBytes(oldPath());
+    LogTail log;
+    ConsoleCapture console;
+    AppDatabase db;
+    EXPECT_EQ(wait(db.getFocusSessionsForDate(local(2026, 3, 1))).size(), 1u);
+    EXPECT_TRUE(console.text().contains(QStringLiteral("🔄 Migrating database from Documents to App Data...")));
+    EXPECT_TRUE(log.text().contains(QStringLiteral("db: moved ")));
+    EXPECT_FALSE(QFileInfo::exists(oldPath()));
+    EXPECT_FALSE(QFileInfo::exists(oldPath() + QStringLiteral("-journal")));
+    EXPECT_EQ(fileBytes(dbPath() + QStringLiteral("-journal")), journal);
+    EXPECT_EQ(fileBytes(dbPath()), original);
+}
+
+TEST_F(DocumentsMove, leaves_both_files_alone_when_the_support_folder_has_one)
+{
+    databaseInDocuments();
+    const QByteArray original = fileBytes(oldPath());
+    execSql(dbPath(), QStringLiteral("VACUUM")); // an empty file of its own
+    LogTail log;
+    AppDatabase db;
+    EXPECT_EQ(wait(db.getFocusSessionsForDate(local(2026, 3, 1))).size(), 0u);
+    EXPECT_EQ(fileBytes(oldPath()), original);
+    EXPECT_FALSE(log.text().contains(QStringLiteral("moved")));
+}
+
+TEST_F(DocumentsMove, a_failed_copy_is_logged_and_a_new_database_is_made)
+{
+    QDir().mkpath(oldPath()); // a folder by that name cannot be copied
+    LogTail log;
+    AppDatabase db;
+    EXPECT_EQ(wait(db.getFocusSessionById(1)), std::nullopt);
+    EXPECT_TRUE(log.text().contains(QStringLiteral("moving the database out of Documents failed"))) << log.text().toStdString();
+    EXPECT_EQ(queryInt(dbPath(), QStringLiteral("PRAGMA user_version")), 6);
+    EXPECT_TRUE(QFileInfo(oldPath()).isDir());
+}
+
+using BadFiles = DatabaseTest;
+
+TEST_F(BadFiles, a_file_that_is_not_a_database_fails_every_operation_and_is_kept)
+{
+    QDir().mkpath(folders::applicationSupport());
+    {
+        QFile f(dbPath());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray("these are somebody's notes, not a database\n").repeated(100));
+    }
+    const QByteArray before = fileBytes(dbPath());
+    AppDatabase db;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        try {
+            wait(db.getFocusSessionsForDate(local(2026, 3, 2)));
+            ADD_FAILURE() << "read a file that is not a database";
+        } catch (const std::exception &e) {
+            EXPECT_STREQ(e.what(), "file is not a database");
+        }
+    }
+    EXPECT_EQ(fileBytes(dbPath()), before);
+}
+
+TEST_F(BadFiles, a_folder_that_cannot_be_written_fails_the_opening)
+{
+    const QByteArray previous = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", "/proc/lumivanta-test"); // read-only, also for root
+    AppDatabase db;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        try {
+            wait(db.insertFocusSession(FocusSessionsCompanion::insert(local(2026, 3, 2, 9), 1200)));
+            ADD_FAILURE() << "opened a database in a read-only folder";
+        } catch (const AppError &e) {
+            EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith(QStringLiteral("cannot create the folder"))) << e.what();
+        }
+    }
+    qputenv("XDG_DATA_HOME", previous);
+}
+
+TEST_F(BadFiles, a_null_in_a_not_null_column_fails_the_read)
+{
+    {
+        AppDatabase db;
+        db.connection();
+    }
+    // A table whose constraints an outside tool removed.
+    execSql(dbPath(), QStringLiteral("DROP TABLE focus_sessions;"
+                                     "CREATE TABLE focus_sessions (id INTEGER PRIMARY KEY, start_time, end_time, planned_duration_seconds,"
+                                     " actual_duration_seconds, was_completed, was_skipped, was_interrupted, snooze_count,"
+                                     " skip_break_count, points_earned, notes, tags);"
+                                     "INSERT INTO focus_sessions (id, start_time, was_completed) VALUES (1, %1, 0);")
+                                  .arg(local(2026, 3, 2, 9).toSecsSinceEpoch()));
+    const QByteArray before = fileBytes(dbPath());
+    AppDatabase db;
+    try {
+        wait(db.getFocusSessionsForDate(local(2026, 3, 2)));
+        ADD_FAILURE() << "read a NULL into a required field";
+    } catch (const InvalidDataError &e) {
+        EXPECT_STREQ(e.what(), "NULL in the NOT NULL column focus_sessions.planned_duration_seconds");
+    }
+    EXPECT_EQ(fileBytes(dbPath()), before);
+}
