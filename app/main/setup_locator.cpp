@@ -1,8 +1,11 @@
 #include "app/main/setup_locator.h"
 
+#include "app/services/database_service.h"
 #include "app/services/error_logging_service.h"
 #include "app/services/health_service.h"
+#include "app/services/navigation_service.h"
 #include "app/services/notification_service.h"
+#include "app/services/settings_last_active_store.h"
 #include "app/services/system_idle_service.h"
 #include "app/settings/settings_service.h"
 #include "app/utils/service_locator.h"
@@ -14,7 +17,11 @@ namespace lumivanta {
 void setupLocator()
 {
     ServiceLocator &r = getIt();
+    r.registerLazySingleton<NavigationService>([] { return new NavigationService; });
     r.registerLazySingleton<SettingsService>([] { return new SettingsService; });
+    r.registerLazySingleton<DatabaseService>([] {
+        return new DatabaseService(std::make_unique<SettingsLastActiveStore>(getIt().get<SettingsService>()));
+    });
     r.registerLazySingleton<HealthService>([] { return new HealthService; });
     r.registerLazySingleton<NotificationService>([] {
         NotificationHooks hooks;

@@ -347,9 +347,14 @@ QCoro::Task<> SettingsService::setDarkMode(bool dark)
 
 QCoro::Task<> SettingsService::setLastActiveTimestamp(qint64 epochMs)
 {
+    writeLastActiveTimestamp(epochMs);
+    co_return;
+}
+
+void SettingsService::writeLastActiveTimestamp(qint64 epochMs)
+{
     if (_prefs)
         _prefs->setInt(QLatin1String(prefs::lastActiveTimestamp.key), epochMs);
-    co_return;
 }
 
 } // namespace lumivanta

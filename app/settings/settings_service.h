@@ -87,6 +87,8 @@ public:
     QCoro::Task<> setLocale(QString languageCode);
     QCoro::Task<> setDarkMode(bool dark);
     QCoro::Task<> setLastActiveTimestamp(qint64 epochMs);
+    // The same write, done at once (skipped before `initialize`); throws when it fails.
+    void writeLastActiveTimestamp(qint64 epochMs);
 
 private:
     std::unique_ptr<Preferences> _loadPreferences();
