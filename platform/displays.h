@@ -8,7 +8,7 @@
 
 namespace lumivanta {
 
-struct Display
+struct DisplayInfo
 {
     QString id;
     QString name;
@@ -23,8 +23,8 @@ class Displays
 public:
     virtual ~Displays() = default;
     // Throws AppError when there is no display.
-    virtual Display primaryDisplay() = 0;
-    virtual QList<Display> allDisplays() = 0;
+    virtual DisplayInfo primaryDisplay() = 0;
+    virtual QList<DisplayInfo> allDisplays() = 0;
     virtual QPointF cursorScreenPoint() = 0;
 };
 

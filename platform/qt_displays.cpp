@@ -9,11 +9,11 @@
 namespace lumivanta {
 
 namespace {
-Display describe(const QScreen *screen, int index)
+DisplayInfo describe(const QScreen *screen, int index)
 {
     const QPointF origin = primaryDisplayOrigin();
     const QRect available = screen->availableGeometry();
-    Display d;
+    DisplayInfo d;
     d.id = QString::number(index);
     d.name = screen->name();
     d.size = QSizeF(screen->geometry().size());
@@ -30,7 +30,7 @@ QPoint primaryDisplayOrigin()
     return primary ? primary->geometry().topLeft() : QPoint();
 }
 
-Display QtDisplays::primaryDisplay()
+DisplayInfo QtDisplays::primaryDisplay()
 {
     const QScreen *primary = QGuiApplication::primaryScreen();
     if (!primary)
@@ -38,9 +38,9 @@ Display QtDisplays::primaryDisplay()
     return describe(primary, int(QGuiApplication::screens().indexOf(primary)));
 }
 
-QList<Display> QtDisplays::allDisplays()
+QList<DisplayInfo> QtDisplays::allDisplays()
 {
-    QList<Display> out;
+    QList<DisplayInfo> out;
     const QList<QScreen *> screens = QGuiApplication::screens();
     for (int i = 0; i < screens.size(); ++i)
         out.append(describe(screens[i], i));

@@ -9,8 +9,8 @@ namespace lumivanta {
 class QtDisplays final : public Displays
 {
 public:
-    Display primaryDisplay() override;
-    QList<Display> allDisplays() override;
+    DisplayInfo primaryDisplay() override;
+    QList<DisplayInfo> allDisplays() override;
     QPointF cursorScreenPoint() override;
 };
 

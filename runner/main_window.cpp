@@ -25,4 +25,6 @@ MainWindow::MainWindow()
     prompt.setMethodCallHandler([snooze](MethodCall call) { return snooze->handle(std::move(call)); });
 }
 
+MainWindow::~MainWindow() { MethodChannel(QStringLiteral("lumivanta/prompt"), hostMessenger()).setMethodCallHandler({}); }
+
 } // namespace lumivanta

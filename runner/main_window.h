@@ -11,6 +11,7 @@ class MainWindow final : public RuntimeWindow
 {
 public:
     MainWindow();
+    ~MainWindow() override;
 
     static constexpr QSize kInitialSize{1200, 800};
 

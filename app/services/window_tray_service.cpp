@@ -115,7 +115,7 @@ QCoro::Task<> WindowTrayService::minimizeWindow()
     return _serializeWindowOp(QStringLiteral("minimizeWindow"), std::move(op));
 }
 
-QRectF WindowTrayService::promptFrame(const Display &primary)
+QRectF WindowTrayService::promptFrame(const DisplayInfo &primary)
 {
     const QPointF p = primary.visiblePosition.value_or(QPointF());
     const QSizeF s = primary.visibleSize.value_or(primary.size);
@@ -208,7 +208,7 @@ QCoro::Task<> WindowTrayService::showWindowBreakOp()
     WindowAppearance &appearance = *_deps.appearance;
     windowVisible = true;
     co_await window.setMinimumSize(kMinimumSize);
-    const Display primary = _deps.displays->primaryDisplay();
+    const DisplayInfo primary = _deps.displays->primaryDisplay();
     co_await _endPrompt();
     co_await window.setSkipTaskbar(true);
     co_await window.setAlwaysOnTop(true);

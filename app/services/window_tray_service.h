@@ -73,7 +73,7 @@ public:
 
     // The prompt panel's frame: 20 points in from the right and bottom of the primary display's
     // visible area (its full size at (0, 0) when it has none).
-    static QRectF promptFrame(const Display &primary);
+    static QRectF promptFrame(const DisplayInfo &primary);
 
     void onWindowClose();
     void onWindowMaximize();

@@ -26,11 +26,11 @@ QCoro::Task<> centerOnCursorDisplayQuietly(HostWindow &window, Displays &display
 
 QCoro::Task<> centerOnCursorDisplay(HostWindow &window, Displays &displays)
 {
-    const Display primary = displays.primaryDisplay();
-    const QList<Display> all = displays.allDisplays();
+    const DisplayInfo primary = displays.primaryDisplay();
+    const QList<DisplayInfo> all = displays.allDisplays();
     const QPointF cursor = displays.cursorScreenPoint();
-    Display chosen = primary;
-    for (const Display &d : all) {
+    DisplayInfo chosen = primary;
+    for (const DisplayInfo &d : all) {
         if (QRectF(d.visiblePosition.value_or(QPointF()), d.size).contains(cursor)) {
             chosen = d;
             break;
@@ -47,7 +47,7 @@ QCoro::Task<> centerOnPrimaryDisplay(HostWindow &window, Displays &displays)
 {
     bool fallBack = false;
     try {
-        const Display primary = displays.primaryDisplay();
+        const DisplayInfo primary = displays.primaryDisplay();
         if (!primary.visiblePosition || !primary.visibleSize)
             throw AppError(QStringLiteral("the primary display has no visible area"));
         const QPointF v = *primary.visiblePosition;
