@@ -39,15 +39,15 @@ bool ContentView::isDrawingFrames() const
 QCoro::Task<bool> ContentView::nextFrame(std::chrono::milliseconds limit)
 {
     QWidget *top = window();
-    if (!top->windowHandle())
+    if (top == this)
         co_return false;
-    if (_watchedWindow != top->windowHandle()) {
-        if (_watchedWindow)
-            _watchedWindow->removeEventFilter(this);
-        _watchedWindow = top->windowHandle();
-        _watchedWindow->installEventFilter(this);
+    if (_watchedTop != top) {
+        if (_watchedTop)
+            _watchedTop->removeEventFilter(this);
+        _watchedTop = top;
+        top->installEventFilter(this);
     }
-    update();
+    top->update();
     // This view lives as long as its runtime, so waiting on its own signal is safe.
     const auto drawn = co_await qCoro(this, &ContentView::frameDrawn, limit);
     co_return drawn.has_value();
@@ -55,9 +55,9 @@ QCoro::Task<bool> ContentView::nextFrame(std::chrono::milliseconds limit)
 
 bool ContentView::eventFilter(QObject *watched, QEvent *event)
 {
-    // The window paints and flushes while it handles the update request: once the event has been
-    // handled, the frame is on screen.
-    if (watched == _watchedWindow && event->type() == QEvent::UpdateRequest)
+    // The top-level widget paints and flushes its backing store while it handles the update
+    // request: once the event has been handled, the frame is on screen (a hidden window draws none).
+    if (watched == _watchedTop && event->type() == QEvent::UpdateRequest && isDrawingFrames())
         QTimer::singleShot(0, this, [this] { Q_EMIT frameDrawn(); });
     return false;
 }

@@ -27,7 +27,7 @@ protected:
 
 private:
     QPointer<QWidget> _root;
-    QPointer<QObject> _watchedWindow;
+    QPointer<QObject> _watchedTop;
 };
 
 } // namespace lumivanta

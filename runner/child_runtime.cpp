@@ -52,7 +52,7 @@ QCoro::Task<> startChildRuntime(std::shared_ptr<WindowHubConnection> hub, qint64
 
     // The window lives until the process ends; closing it ends the runtime.
     auto *window = new RuntimeWindow;
-    window->onClosed = [exit] { QTimer::singleShot(0, [exit] { exit(0); }); };
+    window->onClosed = [exit] { QTimer::singleShot(0, qApp, [exit] { exit(0); }); };
     registerPlatformFacilities(*window, std::make_unique<WindowController>(windowId, windowArgument), false);
     ReminderPopup::attach(window, hostMessenger(), [exit] { exit(0); });
     hooks.runLibrary(std::move(arguments));

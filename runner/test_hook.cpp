@@ -10,6 +10,7 @@
 
 #include <QCborMap>
 #include <QFile>
+#include <QHash>
 #include <QLabel>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -105,23 +106,21 @@ private:
         } else if (command.startsWith(QLatin1String("popup-"))) {
             co_await popup(words);
         } else {
-            WindowTrayService *s = co_await service();
-            if (command == QLatin1String("show"))
-                co_await s->showWindow();
-            else if (command == QLatin1String("hide"))
-                co_await s->hideWindow();
-            else if (command == QLatin1String("minimize"))
-                co_await s->minimizeWindow();
-            else if (command == QLatin1String("restore-view"))
-                co_await s->restoreMainWindowView();
-            else if (command == QLatin1String("restore-snooze"))
-                co_await s->restoreFromSnooze();
-            else if (command == QLatin1String("break"))
-                co_await s->showWindowBreak();
-            else if (command == QLatin1String("prompt"))
-                co_await s->showWindowSnooze();
-            else
+            using Shape = QCoro::Task<> (WindowTrayService::*)();
+            static const QHash<QString, Shape> shapes = {
+                {QStringLiteral("show"), &WindowTrayService::showWindow},
+                {QStringLiteral("hide"), &WindowTrayService::hideWindow},
+                {QStringLiteral("minimize"), &WindowTrayService::minimizeWindow},
+                {QStringLiteral("restore-view"), &WindowTrayService::restoreMainWindowView},
+                {QStringLiteral("restore-snooze"), &WindowTrayService::restoreFromSnooze},
+                {QStringLiteral("break"), &WindowTrayService::showWindowBreak},
+                {QStringLiteral("prompt"), &WindowTrayService::showWindowSnooze},
+            };
+            const Shape shape = shapes.value(command);
+            if (!shape)
                 throw AppError(QStringLiteral("unknown command"));
+            WindowTrayService *s = co_await service();
+            co_await (s->*shape)();
         }
     }
 
