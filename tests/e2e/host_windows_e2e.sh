@@ -109,6 +109,15 @@ hook popup-close
 sleep 0.3
 xwininfo -id "$popup" >/dev/null 2>&1 && [ "$(map_state "$popup")" = IsViewable ] && fail "the popup panel is still shown"
 
+# A prompt raised while the window is on screen waits for a drawn frame, then moves the content.
+hook show
+hook prompt
+expect "prompt from the normal shape" "$(map_state "$panel")" IsViewable
+expect "main window behind the prompt" "$(map_state "$main")" IsUnMapped
+grep -q 'no frame within 500 ms' "$LUMIVANTA_LOG" && fail "no frame was drawn before the prompt"
+hook hide
+expect "prompt after hiding" "$(map_state "$panel")" IsUnMapped
+
 grep -q 'took the foreground' "$LUMIVANTA_LOG" && fail "a panel took the foreground"
 kill -0 "$pid" || fail "the program ended"
 echo "host windows: ok"
