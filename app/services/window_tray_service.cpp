@@ -1,5 +1,7 @@
 #include "app/services/window_tray_service.h"
 
+#include "app/services/navigation_service.h"
+
 #include "app/services/error_logging_service.h"
 #include "app/utils/app_log.h"
 #include "app/utils/console.h"
@@ -33,6 +35,7 @@ WindowTrayService::Deps WindowTrayService::Deps::fromRegistry()
         if (getIt().isRegistered<ErrorLoggingService>())
             detach(getIt().get<ErrorLoggingService>().logError(std::move(error), std::move(context), std::move(stack)));
     };
+    d.navigateToTimer = [] { return getIt().get<NavigationService>().navigateToTimer(); };
     return d;
 }
 
@@ -185,7 +188,8 @@ QCoro::Task<> WindowTrayService::restoreMainWindowViewOp()
     co_await window.setMinimumSize(kMinimumSize);
     co_await window.setAlwaysOnTop(false);
     co_await window.setFullScreen(false);
-    if (co_await window.isMaximized())
+    const bool maximized = co_await window.isMaximized();
+    if (maximized)
         co_await window.unmaximize();
     co_await window.setSize(kNormalSize);
     co_await centerWindow();
@@ -232,11 +236,15 @@ QCoro::Task<> WindowTrayService::showWindowSnoozeOp(QRectF frame)
     HostWindow &window = *_deps.hostWindow;
     const int generation = windowOpGeneration();
     windowVisible = true;
-    if (_deps.rootView->isDrawingFrames() && !co_await _deps.rootView->nextFrame(_deps.frameWaitLimit))
+    bool drawn = true;
+    if (_deps.rootView->isDrawingFrames())
+        drawn = co_await _deps.rootView->nextFrame(_deps.frameWaitLimit);
+    if (!drawn)
         AppLog::warn(kWindow, QStringLiteral("no frame within 500 ms before the snooze resize"));
     co_await window.setOpacity(0);
     co_await window.setSkipTaskbar(true);
-    if (co_await window.isFullScreen())
+    const bool fullScreen = co_await window.isFullScreen();
+    if (fullScreen)
         co_await window.setFullScreen(false);
     if (windowOpGeneration() != generation)
         co_return;

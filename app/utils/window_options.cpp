@@ -20,11 +20,14 @@ QCoro::Task<> applyWindowOptionsWhenReady(HostWindow &window, Displays &displays
     co_await window.waitUntilReadyToShow();
     if (options.titleBarStyle)
         co_await window.setTitleBarStyle(*options.titleBarStyle, options.windowButtonsVisible);
-    if (co_await window.isFullScreen())
+    const bool fullScreen = co_await window.isFullScreen();
+    if (fullScreen)
         co_await window.setFullScreen(false);
-    if (co_await window.isMaximized())
+    const bool maximized = co_await window.isMaximized();
+    if (maximized)
         co_await window.unmaximize();
-    if (co_await window.isMinimized())
+    const bool minimized = co_await window.isMinimized();
+    if (minimized)
         co_await window.restore();
     if (options.size)
         co_await window.setSize(*options.size);
