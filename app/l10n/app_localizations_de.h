@@ -19,6 +19,16 @@ public:
     QString appTitle() const override { return QStringLiteral("Lumivanta"); }
     QString hoursCount(int n) const override { return plural(localeName(), n, QStringLiteral("1 Stunde"), QStringLiteral("{n} Stunden")); }
     QString sessionsToday(int n) const override { return plural(localeName(), n, QStringLiteral("1 Sitzung heute"), QStringLiteral("{n} Sitzungen heute")); }
+    // Wellness reminders: built-in titles and messages, the fallback title
+    QString reminderPostureTitle() const override { return QStringLiteral("Haltung überprüfen"); }
+    QString reminderPostureMessage() const override { return QStringLiteral("Steh auf und streck deinen Rücken"); }
+    QString reminderBlinkingTitle() const override { return QStringLiteral("Blinzeln Sie"); }
+    QString reminderBlinkingMessage() const override { return QStringLiteral("Nehmen Sie sich einen Moment zum Blinzeln und zum Ausruhen der Augen"); }
+    QString reminderDrinkingTitle() const override { return QStringLiteral("Ausreichend trinken"); }
+    QString reminderDrinkingMessage() const override { return QStringLiteral("Zeit, etwas Wasser zu trinken"); }
+    QString reminderStandingTitle() const override { return QStringLiteral("Aufstehen & Dehnen"); }
+    QString reminderStandingMessage() const override { return QStringLiteral("Machen Sie eine kurze Pause und bewegen Sie sich"); }
+    QString reminderFallbackTitle() const override { return QStringLiteral("Erinnerung"); }
 };
 
 } // namespace lumivanta

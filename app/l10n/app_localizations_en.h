@@ -19,6 +19,16 @@ public:
     QString appTitle() const override { return QStringLiteral("Lumivanta"); }
     QString hoursCount(int n) const override { return plural(localeName(), n, QStringLiteral("1 hour"), QStringLiteral("{n} hours")); }
     QString sessionsToday(int n) const override { return plural(localeName(), n, QStringLiteral("1 session today"), QStringLiteral("{n} sessions today")); }
+    // Wellness reminders: built-in titles and messages, the fallback title
+    QString reminderPostureTitle() const override { return QStringLiteral("Check Your Posture"); }
+    QString reminderPostureMessage() const override { return QStringLiteral("Stand up and straighten your back"); }
+    QString reminderBlinkingTitle() const override { return QStringLiteral("Blink Your Eyes"); }
+    QString reminderBlinkingMessage() const override { return QStringLiteral("Take a moment to blink and rest your eyes"); }
+    QString reminderDrinkingTitle() const override { return QStringLiteral("Stay Hydrated"); }
+    QString reminderDrinkingMessage() const override { return QStringLiteral("Time to drink some water"); }
+    QString reminderStandingTitle() const override { return QStringLiteral("Stand Up & Stretch"); }
+    QString reminderStandingMessage() const override { return QStringLiteral("Take a short break and move around"); }
+    QString reminderFallbackTitle() const override { return QStringLiteral("Reminder"); }
 };
 
 } // namespace lumivanta
