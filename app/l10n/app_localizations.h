@@ -60,6 +60,16 @@ public:
     virtual QString healthBreaksEndedEarlyDescription(qint64 count) const = 0;
     virtual QString healthOnHoldTitle() const = 0;
     virtual QString healthOnHoldDescription(qint64 holds) const = 0;
+    // Wellness reminders: built-in titles and messages, the fallback title
+    virtual QString reminderPostureTitle() const = 0;
+    virtual QString reminderPostureMessage() const = 0;
+    virtual QString reminderBlinkingTitle() const = 0;
+    virtual QString reminderBlinkingMessage() const = 0;
+    virtual QString reminderDrinkingTitle() const = 0;
+    virtual QString reminderDrinkingMessage() const = 0;
+    virtual QString reminderStandingTitle() const = 0;
+    virtual QString reminderStandingMessage() const = 0;
+    virtual QString reminderFallbackTitle() const = 0;
 };
 
 // The texts of a language; only its language code counts ("de_AT" is German). Any code other

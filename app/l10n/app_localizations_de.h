@@ -48,6 +48,16 @@ public:
     QString healthBreaksEndedEarlyDescription(qint64 count) const override { return QStringLiteral("%1 Pausen vorzeitig beendet - gönnen Sie sich die ganze Pause").arg(count); }
     QString healthOnHoldTitle() const override { return QStringLiteral("Nicht stören"); }
     QString healthOnHoldDescription(qint64 holds) const override { return QStringLiteral("Heute %1× Nicht stören – das erste am Tag ist frei").arg(holds); }
+    // Wellness reminders: built-in titles and messages, the fallback title
+    QString reminderPostureTitle() const override { return QStringLiteral("Haltung überprüfen"); }
+    QString reminderPostureMessage() const override { return QStringLiteral("Steh auf und streck deinen Rücken"); }
+    QString reminderBlinkingTitle() const override { return QStringLiteral("Blinzeln Sie"); }
+    QString reminderBlinkingMessage() const override { return QStringLiteral("Nehmen Sie sich einen Moment zum Blinzeln und zum Ausruhen der Augen"); }
+    QString reminderDrinkingTitle() const override { return QStringLiteral("Ausreichend trinken"); }
+    QString reminderDrinkingMessage() const override { return QStringLiteral("Zeit, etwas Wasser zu trinken"); }
+    QString reminderStandingTitle() const override { return QStringLiteral("Aufstehen & Dehnen"); }
+    QString reminderStandingMessage() const override { return QStringLiteral("Machen Sie eine kurze Pause und bewegen Sie sich"); }
+    QString reminderFallbackTitle() const override { return QStringLiteral("Erinnerung"); }
 };
 
 } // namespace lumivanta

@@ -48,6 +48,16 @@ public:
     QString healthBreaksEndedEarlyDescription(qint64 count) const override { return QStringLiteral("Ended %1 breaks early - give yourself the whole break").arg(count); }
     QString healthOnHoldTitle() const override { return QStringLiteral("On hold"); }
     QString healthOnHoldDescription(qint64 holds) const override { return QStringLiteral("On hold %1× today — the first one each day is free").arg(holds); }
+    // Wellness reminders: built-in titles and messages, the fallback title
+    QString reminderPostureTitle() const override { return QStringLiteral("Check Your Posture"); }
+    QString reminderPostureMessage() const override { return QStringLiteral("Stand up and straighten your back"); }
+    QString reminderBlinkingTitle() const override { return QStringLiteral("Blink Your Eyes"); }
+    QString reminderBlinkingMessage() const override { return QStringLiteral("Take a moment to blink and rest your eyes"); }
+    QString reminderDrinkingTitle() const override { return QStringLiteral("Stay Hydrated"); }
+    QString reminderDrinkingMessage() const override { return QStringLiteral("Time to drink some water"); }
+    QString reminderStandingTitle() const override { return QStringLiteral("Stand Up & Stretch"); }
+    QString reminderStandingMessage() const override { return QStringLiteral("Take a short break and move around"); }
+    QString reminderFallbackTitle() const override { return QStringLiteral("Reminder"); }
 };
 
 } // namespace lumivanta
