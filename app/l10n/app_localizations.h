@@ -31,6 +31,14 @@ public:
     virtual QString appTitle() const = 0;
     virtual QString hoursCount(int n) const = 0;
     virtual QString sessionsToday(int n) const = 0;
+    // Main window shell: navigation rail (the theme tooltips are English in both languages)
+    virtual QString navTimer() const = 0;
+    virtual QString navHealth() const = 0;
+    virtual QString navReminder() const = 0;
+    virtual QString navTimerSettings() const = 0;
+    virtual QString navSettings() const = 0;
+    virtual QString themeLightMode() const = 0;
+    virtual QString themeDarkMode() const = 0;
 };
 
 // The texts of a language; only its language code counts ("de_AT" is German). Any code other

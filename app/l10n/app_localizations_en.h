@@ -19,6 +19,14 @@ public:
     QString appTitle() const override { return QStringLiteral("Lumivanta"); }
     QString hoursCount(int n) const override { return plural(localeName(), n, QStringLiteral("1 hour"), QStringLiteral("{n} hours")); }
     QString sessionsToday(int n) const override { return plural(localeName(), n, QStringLiteral("1 session today"), QStringLiteral("{n} sessions today")); }
+    // Main window shell: navigation rail (the theme tooltips are English in both languages)
+    QString navTimer() const override { return QStringLiteral("Timer"); }
+    QString navHealth() const override { return QStringLiteral("Health"); }
+    QString navReminder() const override { return QStringLiteral("Reminder"); }
+    QString navTimerSettings() const override { return QStringLiteral("Timer Settings"); }
+    QString navSettings() const override { return QStringLiteral("Settings"); }
+    QString themeLightMode() const override { return QStringLiteral("Light Mode"); }
+    QString themeDarkMode() const override { return QStringLiteral("Dark Mode"); }
 };
 
 } // namespace lumivanta
