@@ -26,6 +26,7 @@ public:
     void setWeight(int cssWeight);
     void setLetterSpacing(qreal spacing);
     void setOpacity(qreal opacity);
+    qreal opacity() const { return _opacity; }
     void setAlignment(Qt::Alignment alignment);
     // Figures of one width, for values that change in place.
     void setTabular(bool tabular);

@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <QtMath>
 #include <algorithm>
+#include <vector>
 
 namespace lumivanta {
 
@@ -52,6 +53,47 @@ void renderBehind(QPainter &painter, const QWidget *surface, const QRect &area)
     }
 }
 
+// Each n × n block becomes its average (blocks at the right and bottom edges may be smaller).
+QImage shrink(const QImage &image, int n)
+{
+    if (n == 1)
+        return image;
+    const int w = (image.width() + n - 1) / n, h = (image.height() + n - 1) / n;
+    QImage out(w, h, QImage::Format_ARGB32_Premultiplied);
+    std::vector<quint32> sums(size_t(w) * 4);
+    for (int by = 0; by < h; ++by) {
+        std::fill(sums.begin(), sums.end(), 0);
+        const int y0 = by * n, y1 = std::min(image.height(), y0 + n);
+        for (int y = y0; y < y1; ++y) {
+            const auto *px = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+            quint32 *s = sums.data();
+            for (int x0 = 0; x0 < image.width(); x0 += n, s += 4) {
+                const int x1 = std::min(image.width(), x0 + n);
+                for (int x = x0; x < x1; ++x) {
+                    const QRgb c = px[x];
+                    s[0] += qRed(c);
+                    s[1] += qGreen(c);
+                    s[2] += qBlue(c);
+                    s[3] += qAlpha(c);
+                }
+            }
+        }
+        auto *row = reinterpret_cast<QRgb *>(out.scanLine(by));
+        for (int bx = 0; bx < w; ++bx) {
+            const quint32 count = quint32((std::min(image.width(), (bx + 1) * n) - bx * n) * (y1 - y0));
+            const quint32 *s = &sums[size_t(bx) * 4];
+            const auto avg = [count](quint32 v) { return int((v + count / 2) / count); };
+            row[bx] = qRgba(avg(s[0]), avg(s[1]), avg(s[2]), avg(s[3]));
+        }
+    }
+    return out;
+}
+
+size_t fingerprint(const QImage &image)
+{
+    return qHashBits(image.constBits(), size_t(image.sizeInBytes()), 0x6c756d69);
+}
+
 } // namespace
 
 void saturate(QImage &image, qreal s)
@@ -94,25 +136,26 @@ bool GlassBackdrop::update(const QWidget *surface, BackdropFilter filter)
     const int bottom = std::min(reach, std::max(0, window->height() - box.bottom() - 1));
     const QRect area = box.adjusted(-left, -top, right, bottom);
 
-    QImage captured(qCeil(area.width() / qreal(n)), qCeil(area.height() / qreal(n)),
-                    QImage::Format_ARGB32_Premultiplied);
-    captured.fill(Qt::transparent);
+    // Painted at full size (a scaled painter would make each widget paint into a buffer of its
+    // own), then reduced by averaging.
+    QImage full(area.size(), QImage::Format_ARGB32_Premultiplied);
+    full.fill(Qt::transparent);
     {
-        QPainter p(&captured);
-        p.scale(1.0 / n, 1.0 / n);
+        QPainter p(&full);
         p.translate(-area.topLeft());
         renderBehind(p, surface, area);
     }
     // The filtered area may be reused by a surface that moved within it.
     _source = QRectF(qreal(box.left() - area.left()) / n, qreal(box.top() - area.top()) / n, box.width() / qreal(n),
                      box.height() / qreal(n));
+    const size_t captured = fingerprint(full);
     if (area == _area && filter == _filter && captured == _captured && !_filtered.isNull())
         return false;
 
     _area = area;
     _filter = filter;
     _captured = captured;
-    _filtered = std::move(captured);
+    _filtered = shrink(full, n);
     saturate(_filtered, filter.saturation);
     gaussianBlur(_filtered, filter.sigma / n);
     ++_filterCount;
@@ -121,7 +164,7 @@ bool GlassBackdrop::update(const QWidget *surface, BackdropFilter filter)
 
 void GlassBackdrop::clear()
 {
-    _captured = QImage();
+    _captured = 0;
     _filtered = QImage();
     _area = QRect();
 }

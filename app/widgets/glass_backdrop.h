@@ -1,10 +1,12 @@
 #pragma once
 // The backdrop of a glass surface: what its own window draws behind it (the ancestors'
-// own painting and the siblings stacked below), saturated and then blurred. The work is done at
-// a reduced scale, and the filtered image is kept until what lies behind changes.
+// own painting and the siblings stacked below), saturated and then blurred. Filtering works at a
+// reduced scale, and its result is kept until what lies behind changes (each paint still draws
+// the area behind and compares a hash of it).
 #include <QImage>
 #include <QRect>
 #include <QRectF>
+#include <cstddef>
 
 class QWidget;
 
@@ -36,7 +38,7 @@ public:
     void clear();
 
 private:
-    QImage _captured;
+    size_t _captured = 0; // a hash of what lay behind at the last filtering
     QRect _area;
     BackdropFilter _filter;
     QImage _filtered;

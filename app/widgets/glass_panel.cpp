@@ -103,6 +103,14 @@ void GlassPanel::setShowBorder(bool show)
     update();
 }
 
+void GlassPanel::hideEvent(QHideEvent *event)
+{
+    // A hidden window keeps no pictures.
+    _backdrop.clear();
+    _surface = QImage();
+    QWidget::hideEvent(event);
+}
+
 QColor GlassPanel::fillColor() const
 {
     const bool dark = currentTheme().isDark();
@@ -121,24 +129,28 @@ QColor GlassPanel::sheenColor() const
     return withOpacity(_tint.value_or(QColor(Qt::white)), opacity);
 }
 
-void GlassPanel::paintEvent(QPaintEvent *)
+void GlassPanel::paintSurface(QPainter &p) const
 {
     const GlassLevelStyle style = glassLevelStyle(_level);
     const QRectF box = rect();
     const CornerRadii corners = radii();
     const QPainterPath outline = roundedPath(box, corners);
 
-    QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.setClipPath(outline);
-    if (style.backdrop.sigma > 0) {
-        _backdrop.update(this, style.backdrop);
+    const bool square = corners == CornerRadii::all(0);
+    if (square)
+        p.setClipRect(box); // much cheaper than a path
+    else
+        p.setClipPath(outline);
+    if (style.backdrop.sigma > 0)
         p.drawImage(box, _backdrop.image(), _backdrop.source());
-    }
     if (style.shadow)
         drawBoxShadows(p, box, corners.largest(), AppShadow::of(*style.shadow, currentTheme().brightness));
-    p.fillPath(outline, fillColor());
+    if (square)
+        p.fillRect(box, fillColor());
+    else
+        p.fillPath(outline, fillColor());
     if (_showBorder) {
         CornerRadii inner = corners;
         for (qreal *r : {&inner.topLeft, &inner.topRight, &inner.bottomRight, &inner.bottomLeft})
@@ -152,6 +164,30 @@ void GlassPanel::paintEvent(QPaintEvent *)
     band.setColorAt(0, sheen);
     band.setColorAt(1, withOpacity(sheen, 0));
     p.fillRect(QRectF(0, 0, box.width(), sheenHeight), band);
+}
+
+void GlassPanel::paintEvent(QPaintEvent *)
+{
+    const GlassLevelStyle style = glassLevelStyle(_level);
+    QPainter p(this);
+    if (style.backdrop.sigma <= 0) {
+        paintSurface(p);
+        return;
+    }
+    // With a backdrop the whole surface is kept as a picture until its backdrop or looks change.
+    _backdrop.update(this, style.backdrop);
+    const qreal dpr = devicePixelRatioF();
+    const SurfaceKey key{size(), dpr, _backdrop.filterCount(), _backdrop.source(), currentTheme().brightness,
+                         _level, radii(), _tint, _showBorder};
+    if (_surface.isNull() || key != _surfaceKey) {
+        _surface = QImage((QSizeF(size()) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
+        _surface.setDevicePixelRatio(dpr);
+        _surface.fill(Qt::transparent);
+        QPainter layer(&_surface);
+        paintSurface(layer);
+        _surfaceKey = key;
+    }
+    p.drawImage(0, 0, _surface);
 }
 
 } // namespace lumivanta

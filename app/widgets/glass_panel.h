@@ -7,6 +7,7 @@
 #include "app/widgets/glass_backdrop.h"
 
 #include <QColor>
+#include <QImage>
 #include <QMargins>
 #include <QPointer>
 #include <QWidget>
@@ -65,8 +66,26 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
+    void paintSurface(QPainter &painter) const;
+
+    // What the kept picture of the surface shows.
+    struct SurfaceKey
+    {
+        QSize size;
+        qreal dpr = 0;
+        int backdropFilters = 0;
+        QRectF backdropSource;
+        Brightness brightness = Brightness::light;
+        GlassLevel level = GlassLevel::panel;
+        CornerRadii radii;
+        std::optional<QColor> tint;
+        bool border = true;
+        bool operator==(const SurfaceKey &) const = default;
+    };
+
     GlassLevel _level;
     std::optional<CornerRadii> _radii;
     std::optional<QColor> _tint;
@@ -74,6 +93,8 @@ private:
     QVBoxLayout *_layout;
     QPointer<QWidget> _child;
     GlassBackdrop _backdrop;
+    QImage _surface;
+    SurfaceKey _surfaceKey;
 };
 
 } // namespace lumivanta

@@ -15,6 +15,7 @@ public:
     void setColour(const QColor &colour);
     void setTileSize(qreal size);
     void setOpacity(qreal opacity);
+    qreal opacity() const { return _opacity; }
 
     QString icon() const { return _icon; }
     QColor colour() const { return _colour; }
