@@ -10,7 +10,9 @@ namespace lumivanta {
 
 QCoro::Task<> toggleMaximized(WindowFrameControl *control)
 {
-    if (co_await control->isMaximized())
+    // Not awaited inside the condition: g++ 12 then never frees this frame.
+    const bool maximized = co_await control->isMaximized();
+    if (maximized)
         co_await control->unmaximize();
     else
         co_await control->maximize();

@@ -45,6 +45,12 @@ GroupedRow::GroupedRow(TintedIconTile *leading, const QString &title, QWidget *t
     connect(_fade, &Tween::changed, this, [this] { applyFade(); });
 }
 
+GroupedRow::~GroupedRow()
+{
+    // The base class hides the widget, which ends the fade; this part is gone by then.
+    _fade->disconnect(this);
+}
+
 void GroupedRow::setTitle(const QString &title)
 {
     _title->setText(title);

@@ -22,6 +22,7 @@ class GroupedRow : public TapTarget
 public:
     // Takes ownership of the tile and the trailing view.
     GroupedRow(TintedIconTile *leading, const QString &title, QWidget *trailing, QWidget *parent = nullptr);
+    ~GroupedRow() override;
 
     void setTitle(const QString &title);
     // Absent or empty: the title alone.

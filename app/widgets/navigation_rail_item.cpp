@@ -36,6 +36,12 @@ NavigationRailItem::NavigationRailItem(QString icon, const QString &label, std::
     retarget();
 }
 
+NavigationRailItem::~NavigationRailItem()
+{
+    // The base class hides the widget, which ends the fades; this part is gone by then.
+    _colour->disconnect(this);
+}
+
 void NavigationRailItem::setIconBuilder(IconBuilder builder)
 {
     _builder = std::move(builder);

@@ -20,6 +20,7 @@ public:
     using IconBuilder = std::function<void(QPainter &, const QRectF &, const QColor &)>;
 
     NavigationRailItem(QString icon, const QString &label, std::function<void()> onTap, QWidget *parent = nullptr);
+    ~NavigationRailItem() override;
 
     // Replaces the glyph.
     void setIconBuilder(IconBuilder builder);
