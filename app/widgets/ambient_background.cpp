@@ -2,6 +2,7 @@
 
 #include "app/utils/theme_palette.h"
 #include "app/utils/theme_style.h"
+#include "app/widgets/single_child.h"
 
 #include <QEvent>
 #include <QPaintEvent>
@@ -32,12 +33,7 @@ AmbientBackground::AmbientBackground(QWidget *parent)
 
 void AmbientBackground::setChild(QWidget *child)
 {
-    if (child == _child)
-        return;
-    delete _child;
-    _child = child;
-    if (child)
-        layout()->addWidget(child);
+    replaceChild(layout(), _child, child);
 }
 
 void AmbientBackground::setPrimaryWash(const QColor &colour)

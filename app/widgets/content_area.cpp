@@ -1,5 +1,7 @@
 #include "app/widgets/content_area.h"
 
+#include "app/widgets/single_child.h"
+
 #include <QVBoxLayout>
 
 namespace lumivanta {
@@ -14,12 +16,7 @@ ContentArea::ContentArea(QWidget *child, int topSpacing, QWidget *parent) : QWid
 
 void ContentArea::setChild(QWidget *child)
 {
-    if (child == _child)
-        return;
-    delete _child;
-    _child = child;
-    if (child)
-        layout()->addWidget(child);
+    replaceChild(layout(), _child, child);
 }
 
 void ContentArea::setTopSpacing(int spacing)

@@ -58,17 +58,18 @@ QImage shrink(const QImage &image, int n)
 {
     if (n == 1)
         return image;
-    const int w = (image.width() + n - 1) / n, h = (image.height() + n - 1) / n;
+    const int width = image.width(), height = image.height();
+    const int w = (width + n - 1) / n, h = (height + n - 1) / n;
     QImage out(w, h, QImage::Format_ARGB32_Premultiplied);
     std::vector<quint32> sums(size_t(w) * 4);
     for (int by = 0; by < h; ++by) {
         std::fill(sums.begin(), sums.end(), 0);
-        const int y0 = by * n, y1 = std::min(image.height(), y0 + n);
+        const int y0 = by * n, y1 = std::min(height, y0 + n);
         for (int y = y0; y < y1; ++y) {
             const auto *px = reinterpret_cast<const QRgb *>(image.constScanLine(y));
             quint32 *s = sums.data();
-            for (int x0 = 0; x0 < image.width(); x0 += n, s += 4) {
-                const int x1 = std::min(image.width(), x0 + n);
+            for (int x0 = 0; x0 < width; x0 += n, s += 4) {
+                const int x1 = std::min(width, x0 + n);
                 for (int x = x0; x < x1; ++x) {
                     const QRgb c = px[x];
                     s[0] += qRed(c);
@@ -80,7 +81,7 @@ QImage shrink(const QImage &image, int n)
         }
         auto *row = reinterpret_cast<QRgb *>(out.scanLine(by));
         for (int bx = 0; bx < w; ++bx) {
-            const quint32 count = quint32((std::min(image.width(), (bx + 1) * n) - bx * n) * (y1 - y0));
+            const quint32 count = quint32((std::min(width, (bx + 1) * n) - bx * n) * (y1 - y0));
             const quint32 *s = &sums[size_t(bx) * 4];
             const auto avg = [count](quint32 v) { return int((v + count / 2) / count); };
             row[bx] = qRgba(avg(s[0]), avg(s[1]), avg(s[2]), avg(s[3]));

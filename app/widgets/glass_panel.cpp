@@ -3,6 +3,7 @@
 #include "app/utils/shadow_painter.h"
 #include "app/utils/theme_palette.h"
 #include "app/utils/theme_style.h"
+#include "app/widgets/single_child.h"
 
 #include <QPainter>
 #include <QVBoxLayout>
@@ -48,12 +49,7 @@ GlassPanel::GlassPanel(GlassLevel level, QWidget *parent)
 
 void GlassPanel::setChild(QWidget *child)
 {
-    if (child == _child)
-        return;
-    delete _child;
-    _child = child;
-    if (child)
-        _layout->addWidget(child);
+    replaceChild(_layout, _child, child);
 }
 
 void GlassPanel::setLevel(GlassLevel level)

@@ -61,6 +61,7 @@ GroupedSection::GroupedSection(const QList<QWidget *> &children, std::optional<Q
     layout->setSpacing(0);
     layout->addWidget(_card);
     layout->addWidget(_footer);
+    layout->addStretch(1); // the card stays as tall as its rows
     setFooter(std::move(footer));
     applyTheme();
 }
