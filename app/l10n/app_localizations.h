@@ -70,6 +70,14 @@ public:
     virtual QString reminderStandingTitle() const = 0;
     virtual QString reminderStandingMessage() const = 0;
     virtual QString reminderFallbackTitle() const = 0;
+    // Main window shell: navigation rail (the theme tooltips are English in both languages)
+    virtual QString navTimer() const = 0;
+    virtual QString navHealth() const = 0;
+    virtual QString navReminder() const = 0;
+    virtual QString navTimerSettings() const = 0;
+    virtual QString navSettings() const = 0;
+    virtual QString themeLightMode() const = 0;
+    virtual QString themeDarkMode() const = 0;
 };
 
 // The texts of a language; only its language code counts ("de_AT" is German). Any code other

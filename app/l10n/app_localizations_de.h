@@ -58,6 +58,14 @@ public:
     QString reminderStandingTitle() const override { return QStringLiteral("Aufstehen & Dehnen"); }
     QString reminderStandingMessage() const override { return QStringLiteral("Machen Sie eine kurze Pause und bewegen Sie sich"); }
     QString reminderFallbackTitle() const override { return QStringLiteral("Erinnerung"); }
+    // Main window shell: navigation rail (the theme tooltips are English in both languages)
+    QString navTimer() const override { return QStringLiteral("Timer"); }
+    QString navHealth() const override { return QStringLiteral("Gesundheit"); }
+    QString navReminder() const override { return QStringLiteral("Reminder"); }
+    QString navTimerSettings() const override { return QStringLiteral("Timer-Einstellungen"); }
+    QString navSettings() const override { return QStringLiteral("Einstellungen"); }
+    QString themeLightMode() const override { return QStringLiteral("Light Mode"); }
+    QString themeDarkMode() const override { return QStringLiteral("Dark Mode"); }
 };
 
 } // namespace lumivanta

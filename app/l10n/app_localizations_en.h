@@ -58,6 +58,14 @@ public:
     QString reminderStandingTitle() const override { return QStringLiteral("Stand Up & Stretch"); }
     QString reminderStandingMessage() const override { return QStringLiteral("Take a short break and move around"); }
     QString reminderFallbackTitle() const override { return QStringLiteral("Reminder"); }
+    // Main window shell: navigation rail (the theme tooltips are English in both languages)
+    QString navTimer() const override { return QStringLiteral("Timer"); }
+    QString navHealth() const override { return QStringLiteral("Health"); }
+    QString navReminder() const override { return QStringLiteral("Reminder"); }
+    QString navTimerSettings() const override { return QStringLiteral("Timer Settings"); }
+    QString navSettings() const override { return QStringLiteral("Settings"); }
+    QString themeLightMode() const override { return QStringLiteral("Light Mode"); }
+    QString themeDarkMode() const override { return QStringLiteral("Dark Mode"); }
 };
 
 } // namespace lumivanta
