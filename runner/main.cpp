@@ -1,14 +1,58 @@
-// The program `lumivanta`: creates the application object and hands over to the library.
+// The program `lumivanta`: the application object, the runtime's window, the host channels and
+// the platform facilities, then the library's entry point. With --window-id it runs an extra
+// window's runtime instead.
+#include "app/main/error_handlers.h"
 #include "app/main/main.h"
-#include "runner/launch_at_startup_channel.h"
+#include "app/utils/detach.h"
+#include "app/utils/errors.h"
+#include "runner/child_runtime.h"
+#include "runner/main_window.h"
+#include "runner/platform_registration.h"
+#include "runner/test_hook.h"
 
 #include <QApplication>
+#include <cstdio>
+
+namespace {
+// No exception crosses the event loop: a failure in an event handler goes to the toolkit's error handler.
+class Application final : public QApplication
+{
+public:
+    using QApplication::QApplication;
+
+    bool notify(QObject *receiver, QEvent *event) override
+    {
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (...) {
+            lumivanta::reportToolkitError(std::current_exception());
+            return false;
+        }
+    }
+};
+} // namespace
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
+    using namespace lumivanta;
+    Application app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
-    lumivanta::registerLaunchAtStartupChannel();
-    lumivanta::main(app.arguments().mid(1));
+    const QStringList arguments = app.arguments().mid(1);
+
+    if (const std::optional<qint64> windowId = windowIdArgument(arguments)) {
+        static std::shared_ptr<WindowHubConnection> hub = connectToWindowHub(QProcessEnvironment::systemEnvironment());
+        if (!hub) {
+            std::fputs("lumivanta: no window hub to connect to\n", stderr);
+            return 1;
+        }
+        detach(startChildRuntime(hub, *windowId, arguments, ChildRuntimeHooks::standard()));
+        return app.exec();
+    }
+
+    // Lives until the process ends, like the facilities bound to it.
+    auto *window = new MainWindow;
+    registerPlatformFacilities(*window, std::make_unique<WindowController>(0, QString()), true);
+    startTestHook(*window);
+    lumivanta::main(arguments);
     return app.exec();
 }

@@ -4,8 +4,14 @@
 #include "app/main/main_startup.h"
 #include "app/main/runtime_role.h"
 #include "app/utils/app_config.h"
+#include "app/utils/app_log.h"
 #include "app/utils/crash_reporting.h"
 #include "app/utils/detach.h"
+#include "app/utils/service_locator.h"
+#include "app/utils/window_controller_extension.h"
+#include "platform/host_window.h"
+#include "platform/window_appearance.h"
+#include "platform/window_controller.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -13,22 +19,31 @@
 namespace lumivanta {
 
 namespace {
+// A secondary runtime (break overlay or reminder popup): its log under its own tag.
+QCoro::Task<> runSecondaryRuntime(RuntimeRole role)
+{
+    co_await AppLog::init(logTagFor(role), false);
+    AppLog::warn(QStringLiteral("startup"), QStringLiteral("this window kind is not available yet"));
+    co_await AppLog::flush();
+}
+
 QCoro::Task<> _runMainApp(QStringList arguments)
 {
     installErrorHandlers();
-    const QString windowArgument; // the main window has none
-    switch (roleForArgument(windowArgument)) {
-    case RuntimeRole::reminderPopup:
-    case RuntimeRole::breakOverlay:
-        co_return;
-    case RuntimeRole::mainApp:
+    co_await getIt().get<HostWindow>().ensureInitialized();
+    WindowController &own = getIt().get<WindowController>();
+    WindowControllerExtension::doCustomInitialize(own);
+
+    const RuntimeRole role = roleForArgument(own.arguments());
+    if (role == RuntimeRole::mainApp)
         co_await runMainRuntime(arguments);
-        co_return;
-    }
+    else
+        co_await runSecondaryRuntime(role);
 }
 
 QCoro::Task<> entry(QStringList arguments)
 {
+    getIt().get<WindowAppearance>().initialize();
     co_await AppConfig::initialize();
     AppConfig::printConfig();
     initCrashReporting(crashReportingOptions(AppConfig::sentryRelease()));

@@ -3,42 +3,81 @@
 #include "app/main/setup_locator.h"
 #include "app/services/launch_at_login.h"
 #include "app/services/notification_service.h"
+#include "app/services/single_instance_guard.h"
+#include "app/services/window_tray_service.h"
 #include "app/settings/settings_service.h"
 #include "app/utils/app_config.h"
 #include "app/utils/app_log.h"
+#include "app/utils/detach.h"
 #include "app/utils/errors.h"
 #include "app/utils/service_locator.h"
+#include "app/utils/window_options.h"
 #include "platform/crash_reporter.h"
+#include "platform/displays.h"
+#include "platform/host_window.h"
 
 #include <QCoreApplication>
+#include <QCoroTimer>
 
 namespace lumivanta {
 
 namespace {
 const QString kStartup = QStringLiteral("startup");
 
-QString listText(const QStringList &items)
-{
-    return QStringLiteral("[%1]").arg(items.join(QStringLiteral(", ")));
-}
+QString listText(const QStringList &items) { return QStringLiteral("[%1]").arg(items.join(QStringLiteral(", "))); }
 
+QCoro::Task<> showMainWindow() { return getIt().get<WindowTrayService>().showWindow(); }
 QCoro::Task<> initializeSettings() { return getIt().get<SettingsService>().initialize(); }
 QCoro::Task<> initializeNotifications() { return getIt().get<NotificationService>().initialize(); }
+QCoro::Task<> initializeTray() { return getIt().get<WindowTrayService>().initialize(); }
 
-// Steps 8 onward: each timed step's failure abandons the rest.
-QCoro::Task<> runTimedSteps()
+// The main window starts hidden; overlays for the other displays follow three seconds later.
+QCoro::Task<> readyStep()
+{
+    co_await getIt().get<WindowTrayService>().hideWindow();
+}
+
+// Steps 8 to 13: each timed step's failure abandons the rest.
+QCoro::Task<> runServiceSteps()
 {
     co_await AppLog::timed(QStringLiteral("settings"), initializeSettings);
     co_await AppLog::timed(QStringLiteral("notifications"), initializeNotifications);
+    co_await AppLog::timed(QStringLiteral("tray"), initializeTray);
+
+    HostWindow &window = getIt().get<HostWindow>();
+    const bool dark = getIt().get<SettingsService>().isDarkMode.value();
+    std::function<void()> onReady = [] { detach(readyStep()); };
+    WindowOptions options = WindowOptions::mainWindow(dark);
+    co_await applyWindowOptionsWhenReady(window, getIt().get<Displays>(), std::move(options), std::move(onReady));
+    co_await window.setSkipTaskbar(true);
 }
 
-// A failed start-up must not leave an invisible process behind.
+// A failed start-up must not leave an invisible process behind that holds the instance files.
 QCoro::Task<> abandonStartup(std::exception_ptr error, QString stack)
 {
     reportUncaught(error, stack);
     co_await AppLog::flush();
     co_await CrashReporter::instance().flush(std::chrono::seconds(2));
+    co_await SingleInstanceGuard::instance()._cleanupLockFile();
     QCoreApplication::exit(1);
+}
+
+// Step 4: a second launch wakes the running instance and leaves.
+QCoro::Task<bool> claimSingleInstance()
+{
+    SingleInstanceGuard &guard = SingleInstanceGuard::instance();
+    const SingleInstanceCheck check = co_await guard._ensureSingleInstance(showMainWindow);
+    if (check.isFirst)
+        co_return true;
+    AppLog::info(kStartup, QStringLiteral("another instance is already running"));
+    if (check.canSignal) {
+        AppLog::info(kStartup, QStringLiteral("asking it to show its window"));
+        co_await guard._signalExistingInstance();
+    }
+    AppLog::info(kStartup, QStringLiteral("exiting"));
+    co_await AppLog::flush();
+    QCoreApplication::exit(0);
+    co_return false;
 }
 } // namespace
 
@@ -51,13 +90,17 @@ QCoro::Task<> runMainRuntime(QStringList arguments)
                                .arg(listText(arguments), QCoreApplication::applicationFilePath()));
     AppLog::info(kStartup, QStringLiteral("logging to %1").arg(AppLog::directory().value_or(QStringLiteral("null"))));
 
+    const bool first = co_await claimSingleInstance();
+    if (!first)
+        co_return;
+
     launchAtLogin().prepare();
     setupLocator();
 
     std::exception_ptr failure;
     QString failureStack;
     try {
-        co_await runTimedSteps();
+        co_await runServiceSteps();
     } catch (...) {
         failure = std::current_exception();
         failureStack = currentStack();

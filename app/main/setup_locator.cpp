@@ -7,6 +7,7 @@
 #include "app/services/notification_service.h"
 #include "app/services/settings_last_active_store.h"
 #include "app/services/system_idle_service.h"
+#include "app/services/window_tray_service.h"
 #include "app/settings/settings_service.h"
 #include "app/utils/service_locator.h"
 #include "platform/freedesktop_notifications.h"
@@ -29,6 +30,7 @@ void setupLocator()
         hooks.hasTimer = [] { return false; };
         return new NotificationService(std::make_unique<FreedesktopNotifications>(), std::move(hooks));
     });
+    r.registerLazySingleton<WindowTrayService>([] { return new WindowTrayService; });
     r.registerLazySingleton<ErrorLoggingService>([] { return new ErrorLoggingService; });
     r.registerLazySingleton<SystemIdleService>([] {
         return new SystemIdleService(getIt().get<SettingsService>().idleThresholdSeconds(), createIdleSource());

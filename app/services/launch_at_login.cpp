@@ -27,7 +27,8 @@ QCoro::Task<> LaunchAtLogin::disable() { return setEnabled(false); }
 
 QCoro::Task<> LaunchAtLogin::setEnabled(bool enabled)
 {
-    if (co_await isEnabled() == enabled)
+    const bool current = co_await isEnabled();
+    if (current == enabled)
         co_return;
     QCborMap argument;
     argument.insert(QStringLiteral("setEnabledValue"), enabled);

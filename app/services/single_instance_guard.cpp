@@ -100,9 +100,11 @@ QCoro::Task<bool> anotherInstanceRuns(qint64 pid)
     QProcess ps;
     ps.setProcessChannelMode(QProcess::MergedChannels);
     const QStringList arguments{QStringLiteral("-p"), QString::number(pid)};
-    if (!co_await qCoro(ps).start(QStringLiteral("ps"), arguments))
+    const bool started = co_await qCoro(ps).start(QStringLiteral("ps"), arguments);
+    if (!started)
         co_return false;
-    if (!co_await qCoro(ps).waitForFinished(5000ms)) {
+    const bool finished = co_await qCoro(ps).waitForFinished(5000ms);
+    if (!finished) {
         ps.kill();
         ps.waitForFinished(1000);
         co_return false;

@@ -1,0 +1,293 @@
+#include "app/services/window_tray_service.h"
+
+#include "app/services/navigation_service.h"
+
+#include "app/services/error_logging_service.h"
+#include "app/utils/app_log.h"
+#include "app/utils/console.h"
+#include "app/utils/detach.h"
+#include "app/utils/service_locator.h"
+#include "app/utils/window_centering.h"
+
+#include <QCborMap>
+
+namespace lumivanta {
+
+namespace {
+const QString kWindow = QStringLiteral("window");
+constexpr QSizeF kMinimumSize(400, 300);
+constexpr QSizeF kNormalSize(1200, 800);
+constexpr QSizeF kPromptSize(460, 140);
+constexpr double kPromptInset = 20;
+
+QString yesNo(bool b) { return b ? QStringLiteral("true") : QStringLiteral("false"); }
+} // namespace
+
+WindowTrayService::Deps WindowTrayService::Deps::fromRegistry()
+{
+    Deps d;
+    d.hostWindow = &getIt().get<HostWindow>();
+    d.appearance = &getIt().get<WindowAppearance>();
+    d.displays = &getIt().get<Displays>();
+    d.rootView = &getIt().get<RootView>();
+    d.hostMessenger = &lumivanta::hostMessenger();
+    d.reportError = [](std::exception_ptr error, QVariantMap context, QString stack) {
+        if (getIt().isRegistered<ErrorLoggingService>())
+            detach(getIt().get<ErrorLoggingService>().logError(std::move(error), std::move(context), std::move(stack)));
+    };
+    d.navigateToTimer = [] { return getIt().get<NavigationService>().navigateToTimer(); };
+    return d;
+}
+
+WindowTrayService::WindowTrayService() : WindowTrayService(Deps::fromRegistry()) {}
+
+WindowTrayService::WindowTrayService(Deps deps)
+    : _deps(std::move(deps)), _queue(_deps.reportError, _deps.timing),
+      _promptChannel(QStringLiteral("lumivanta/prompt"), *_deps.hostMessenger)
+{
+}
+
+WindowTrayService::~WindowTrayService() = default;
+
+QCoro::Task<> WindowTrayService::initialize()
+{
+    if (initialized)
+        co_return;
+    HostWindow &window = *_deps.hostWindow;
+    co_await window.ensureInitialized();
+    _windowListener = std::make_unique<QObject>();
+    QObject *context = _windowListener.get();
+    QObject::connect(&window, &HostWindow::closeRequested, context, [this] { onWindowClose(); });
+    QObject::connect(&window, &HostWindow::maximized, context, [this] { onWindowMaximize(); });
+    QObject::connect(&window, &HostWindow::unmaximized, context, [this] { onWindowUnmaximize(); });
+    QObject::connect(&window, &HostWindow::restored, context, [this] { onWindowRestore(); });
+    QObject::connect(&window, &HostWindow::minimized, context, [this] { onWindowMinimize(); });
+    co_await window.setPreventClose(true);
+    _checkMultipleScreens();
+    // The menu-bar icon and the settings effects are set up here once the tray half exists.
+    initialized = true;
+    AppLog::info(kWindow, QStringLiteral("tray service ready (startup: true, multiple screens: %1)").arg(yesNo(hasMultipleScreens)));
+}
+
+void WindowTrayService::dispose()
+{
+    _windowListener.reset();
+    initialized = false;
+    consoleLine(QStringLiteral("🪟 WindowTrayService disposed"));
+}
+
+void WindowTrayService::_checkMultipleScreens()
+{
+    try {
+        const qsizetype n = _deps.displays->allDisplays().size();
+        hasMultipleScreens = n > 1;
+        consoleLine(QStringLiteral("🖥️ Multiple screens: %1 (%2 displays)").arg(yesNo(hasMultipleScreens)).arg(n));
+    } catch (const std::exception &e) {
+        consoleLine(QStringLiteral("⚠️ Error checking multiple screens: %1").arg(errorText(e)));
+        hasMultipleScreens = false;
+    }
+}
+
+QCoro::Task<> WindowTrayService::_serializeWindowOp(QString op, WindowOpQueue::Operation operation)
+{
+    return _queue.run(std::move(op), std::move(operation));
+}
+
+QCoro::Task<> WindowTrayService::queue(const char *name, QCoro::Task<> (WindowTrayService::*operation)())
+{
+    WindowOpQueue::Operation op = [this, operation] { return (this->*operation)(); };
+    return _serializeWindowOp(QString::fromLatin1(name), std::move(op));
+}
+
+QCoro::Task<> WindowTrayService::showWindow() { return queue("showWindow", &WindowTrayService::showWindowOp); }
+QCoro::Task<> WindowTrayService::hideWindow() { return queue("hideWindow", &WindowTrayService::hideWindowOp); }
+QCoro::Task<> WindowTrayService::restoreMainWindowView()
+{
+    return queue("restoreMainWindowView", &WindowTrayService::restoreMainWindowViewOp);
+}
+QCoro::Task<> WindowTrayService::restoreFromSnooze()
+{
+    return queue("restoreFromSnooze", &WindowTrayService::restoreFromSnoozeOp);
+}
+QCoro::Task<> WindowTrayService::showWindowBreak() { return queue("showWindowBreak", &WindowTrayService::showWindowBreakOp); }
+
+QCoro::Task<> WindowTrayService::minimizeWindow()
+{
+    HostWindow *window = _deps.hostWindow;
+    WindowOpQueue::Operation op = [window] { return window->minimize(); };
+    return _serializeWindowOp(QStringLiteral("minimizeWindow"), std::move(op));
+}
+
+QRectF WindowTrayService::promptFrame(const DisplayInfo &primary)
+{
+    const QPointF p = primary.visiblePosition.value_or(QPointF());
+    const QSizeF s = primary.visibleSize.value_or(primary.size);
+    return {p.x() + s.width() - kPromptSize.width() - kPromptInset,
+            p.y() + s.height() - kPromptSize.height() - kPromptInset, kPromptSize.width(), kPromptSize.height()};
+}
+
+QCoro::Task<> WindowTrayService::showWindowSnooze()
+{
+    const QRectF frame = promptFrame(_deps.displays->primaryDisplay());
+    WindowOpQueue::Operation op = [this, frame] { return showWindowSnoozeOp(frame); };
+    co_await _serializeWindowOp(QStringLiteral("showWindowSnooze"), std::move(op));
+}
+
+QCoro::Task<> WindowTrayService::closeToTray()
+{
+    if (_deps.navigateToTimer)
+        co_await _deps.navigateToTimer();
+    co_await hideWindow();
+}
+
+QCoro::Task<> WindowTrayService::showWindowOp()
+{
+    HostWindow &window = *_deps.hostWindow;
+    const int generation = windowOpGeneration();
+    windowVisible = true;
+    co_await window.setOpacity(0);
+    co_await _endPrompt();
+    co_await window.restore();
+    co_await window.setFullScreen(false);
+    co_await window.setMinimumSize(kMinimumSize);
+    co_await window.setAlwaysOnTop(false);
+    co_await window.setSkipTaskbar(false);
+    co_await window.setSize(kNormalSize);
+    co_await window.setTitleBarStyle(TitleBarStyle::hidden, true);
+    _deps.appearance->setWindowBackgroundColorToDefaultColor();
+    _deps.appearance->removeMaskImage();
+    _deps.appearance->enableShadow();
+    co_await centerWindow();
+    if (windowOpGeneration() != generation)
+        co_return;
+    co_await window.show();
+    co_await _renegotiateSurfaceWhileVisible();
+    if (windowOpGeneration() != generation) {
+        co_await window.hide();
+        co_return;
+    }
+    co_await window.setOpacity(1);
+    co_await window.focus();
+}
+
+QCoro::Task<> WindowTrayService::hideWindowOp()
+{
+    HostWindow &window = *_deps.hostWindow;
+    co_await window.hide();
+    windowVisible = false;
+    co_await _endPrompt();
+    co_await window.setOpacity(0);
+    co_await window.setSkipTaskbar(true);
+    if (onWindowHidden)
+        onWindowHidden();
+}
+
+QCoro::Task<> WindowTrayService::restoreMainWindowViewOp()
+{
+    HostWindow &window = *_deps.hostWindow;
+    co_await window.setMinimumSize(kMinimumSize);
+    co_await window.setAlwaysOnTop(false);
+    co_await window.setFullScreen(false);
+    const bool maximized = co_await window.isMaximized();
+    if (maximized)
+        co_await window.unmaximize();
+    co_await window.setSize(kNormalSize);
+    co_await centerWindow();
+}
+
+QCoro::Task<> WindowTrayService::restoreFromSnoozeOp()
+{
+    HostWindow &window = *_deps.hostWindow;
+    co_await window.setMinimumSize(kMinimumSize);
+    if (promptActive)
+        co_return;
+    co_await window.setAlwaysOnTop(false);
+    co_await window.setFullScreen(false);
+    co_await window.setSize(kNormalSize);
+}
+
+QCoro::Task<> WindowTrayService::showWindowBreakOp()
+{
+    HostWindow &window = *_deps.hostWindow;
+    WindowAppearance &appearance = *_deps.appearance;
+    windowVisible = true;
+    co_await window.setMinimumSize(kMinimumSize);
+    const DisplayInfo primary = _deps.displays->primaryDisplay();
+    co_await _endPrompt();
+    co_await window.setSkipTaskbar(true);
+    co_await window.setAlwaysOnTop(true);
+    co_await window.setAsFrameless();
+    appearance.setWindowBackgroundColorToClear();
+    appearance.makeTitlebarTransparent();
+    appearance.setMaskImage(QImage());
+    appearance.disableShadow();
+    co_await window.setOpacity(1);
+    if (primary.visiblePosition)
+        co_await window.setPosition(*primary.visiblePosition);
+    co_await window.show();
+    co_await window.focus();
+    co_await window.setFullScreen(true);
+    co_await centerOnCursorDisplay(window, *_deps.displays);
+    co_await window.maximize();
+}
+
+QCoro::Task<> WindowTrayService::showWindowSnoozeOp(QRectF frame)
+{
+    HostWindow &window = *_deps.hostWindow;
+    const int generation = windowOpGeneration();
+    windowVisible = true;
+    bool drawn = true;
+    if (_deps.rootView->isDrawingFrames())
+        drawn = co_await _deps.rootView->nextFrame(_deps.frameWaitLimit);
+    if (!drawn)
+        AppLog::warn(kWindow, QStringLiteral("no frame within 500 ms before the snooze resize"));
+    co_await window.setOpacity(0);
+    co_await window.setSkipTaskbar(true);
+    const bool fullScreen = co_await window.isFullScreen();
+    if (fullScreen)
+        co_await window.setFullScreen(false);
+    if (windowOpGeneration() != generation)
+        co_return;
+    promptActive = true;
+    const QCborMap frameArgument{{QStringLiteral("x"), frame.x()},
+                                 {QStringLiteral("y"), frame.y()},
+                                 {QStringLiteral("width"), frame.width()},
+                                 {QStringLiteral("height"), frame.height()}};
+    co_await _promptChannel.invokeMethod(QStringLiteral("show"), frameArgument);
+    if (windowOpGeneration() != generation)
+        co_await _endPrompt();
+}
+
+QCoro::Task<> WindowTrayService::_endPrompt()
+{
+    promptActive = false;
+    try {
+        const QCborValue reply = co_await _promptChannel.invokeMethod(QStringLiteral("end"));
+        if (reply.isTrue())
+            AppLog::warn(QStringLiteral("focus"), QStringLiteral("the snooze prompt took the foreground"));
+    } catch (const std::exception &e) {
+        AppLog::warn(kWindow, QStringLiteral("ending the snooze prompt failed"), errorText(e));
+    }
+}
+
+QCoro::Task<> WindowTrayService::centerWindow() { return centerOnPrimaryDisplay(*_deps.hostWindow, *_deps.displays); }
+
+QCoro::Task<> WindowTrayService::_renegotiateSurfaceWhileVisible()
+{
+    HostWindow &window = *_deps.hostWindow;
+    try {
+        const QSizeF size = co_await window.getSize();
+        co_await window.setSize(QSizeF(size.width(), size.height() + 1));
+        co_await window.setSize(size);
+    } catch (const std::exception &e) {
+        consoleLine(QStringLiteral("⚠️ Surface renegotiation after show failed: %1").arg(errorText(e)));
+    }
+}
+
+void WindowTrayService::onWindowClose() { detach(closeToTray()); }
+void WindowTrayService::onWindowMaximize() { consoleLine(QStringLiteral("🪟 Window maximized")); }
+void WindowTrayService::onWindowUnmaximize() { consoleLine(QStringLiteral("🪟 Window unmaximized")); }
+void WindowTrayService::onWindowRestore() { consoleLine(QStringLiteral("🪟 Window restored")); }
+void WindowTrayService::onWindowMinimize() { consoleLine(QStringLiteral("🪟 Window minimized")); }
+
+} // namespace lumivanta

@@ -1,0 +1,100 @@
+#pragma once
+// The main runtime's owner of the main window: the queue of window operations and the shapes the
+// window takes (normal, hidden, minimised, the pre-break prompt in the host's panel, the
+// frameless full-screen break). The menu-bar icon and the secondary windows join this class.
+#include "app/services/window_op_queue.h"
+#include "platform/channels/method_channel.h"
+#include "platform/displays.h"
+#include "platform/host_window.h"
+#include "platform/root_view.h"
+#include "platform/window_appearance.h"
+
+#include <QProperty>
+#include <QRectF>
+#include <functional>
+#include <memory>
+
+namespace lumivanta {
+
+class WindowTrayService
+{
+public:
+    struct Deps
+    {
+        HostWindow *hostWindow = nullptr;
+        WindowAppearance *appearance = nullptr;
+        Displays *displays = nullptr;
+        RootView *rootView = nullptr;
+        BinaryMessenger *hostMessenger = nullptr; // carries "lumivanta/prompt"
+        WindowOpQueue::ErrorReporter reportError;
+        std::function<QCoro::Task<>()> navigateToTimer;
+        WindowOpQueue::Timing timing;
+        std::chrono::milliseconds frameWaitLimit{500};
+
+        // The registered platform facilities, the host messenger and ErrorLoggingService.
+        static Deps fromRegistry();
+    };
+
+    WindowTrayService();
+    explicit WindowTrayService(Deps deps);
+    ~WindowTrayService();
+
+    // Run at the end of every hide.
+    std::function<void()> onWindowHidden;
+    bool initialized = false;
+    bool hasMultipleScreens = false;
+    // True while the main window is meant to be on screen in any shape.
+    QProperty<bool> windowVisible{false};
+    // True from handing the prompt to the host until the prompt is ended.
+    bool promptActive = false;
+    int windowOpGeneration() const { return _queue.generation(); }
+
+    // Once: host-window control and its events, close prevention, the display check.
+    QCoro::Task<> initialize();
+    void dispose();
+
+    // Queued operations; each completes once it has run or was released by the queue.
+    QCoro::Task<> showWindow();
+    QCoro::Task<> hideWindow();
+    QCoro::Task<> minimizeWindow();
+    QCoro::Task<> restoreMainWindowView();
+    QCoro::Task<> restoreFromSnooze();
+    QCoro::Task<> showWindowBreak();
+    QCoro::Task<> showWindowSnooze();
+    // Back to the timer page, then a queued hide.
+    QCoro::Task<> closeToTray();
+
+    QCoro::Task<> _serializeWindowOp(QString op, WindowOpQueue::Operation operation);
+    // Centres on the primary display; never fails.
+    QCoro::Task<> centerWindow();
+    // Takes the content back from the host's prompt panel; never fails.
+    QCoro::Task<> _endPrompt();
+    void _checkMultipleScreens();
+
+    // The prompt panel's frame: 20 points in from the right and bottom of the primary display's
+    // visible area (its full size at (0, 0) when it has none).
+    static QRectF promptFrame(const DisplayInfo &primary);
+
+    void onWindowClose();
+    void onWindowMaximize();
+    void onWindowUnmaximize();
+    void onWindowRestore();
+    void onWindowMinimize();
+
+private:
+    QCoro::Task<> showWindowOp();
+    QCoro::Task<> hideWindowOp();
+    QCoro::Task<> restoreMainWindowViewOp();
+    QCoro::Task<> restoreFromSnoozeOp();
+    QCoro::Task<> showWindowBreakOp();
+    QCoro::Task<> showWindowSnoozeOp(QRectF frame);
+    QCoro::Task<> _renegotiateSurfaceWhileVisible();
+    QCoro::Task<> queue(const char *name, QCoro::Task<> (WindowTrayService::*operation)());
+
+    Deps _deps;
+    WindowOpQueue _queue;
+    MethodChannel _promptChannel;
+    std::unique_ptr<QObject> _windowListener;
+};
+
+} // namespace lumivanta
