@@ -43,35 +43,26 @@ QString valueText(const QCborValue &value)
     return value.toDiagnosticNotation();
 }
 
-// The map argument of a call that needs one.
-QCborMap mapArgument(const MethodCall &call)
+// The entry `key` of the call's map argument, read by `read`: none when absent. Fails when the
+// argument is not a map or the entry is not `what`.
+template<typename T>
+std::optional<T> entry(const MethodCall &call, const QString &key,
+                       std::optional<T> (*read)(const QCborValue &, const QString &), const char *what)
 {
     if (!call.argument.isMap())
         throw PlatformException(QStringLiteral("bad_arguments"), call.method + QStringLiteral(" expects a map"));
-    return call.argument.toMap();
+    if (!call.argument.toMap().contains(key))
+        return std::nullopt;
+    const std::optional<T> value = read(call.argument, key);
+    if (!value)
+        throw PlatformException(QStringLiteral("bad_arguments"), key + QStringLiteral(" is not ") + QLatin1String(what));
+    return value;
 }
 
-QCoro::Task<> registerOverlay(MainChannelDeps deps, MethodCall call)
+QCoro::Task<> reminderDone(MainChannelDeps deps, QString id)
 {
-    const QCborMap args = mapArgument(call);
-    if (!args.contains(QStringLiteral("monitorId")))
-        co_return;
-    const std::optional<qint64> id = codec::integer(call.argument, QStringLiteral("monitorId"));
-    if (!id)
-        throw PlatformException(QStringLiteral("bad_arguments"), QStringLiteral("monitorId is not a whole number"));
-    deps.windows().addIpcListener(int(*id));
-}
-
-QCoro::Task<> reminderDone(MainChannelDeps deps, MethodCall call)
-{
-    const QCborMap args = mapArgument(call);
-    if (!args.contains(QStringLiteral("id")))
-        co_return;
-    const std::optional<QString> id = codec::text(call.argument, QStringLiteral("id"));
-    if (!id)
-        throw PlatformException(QStringLiteral("bad_arguments"), QStringLiteral("id is not a text"));
     if (deps.markReminderDone)
-        co_await deps.markReminderDone(*id);
+        co_await deps.markReminderDone(std::move(id));
 }
 
 QCoro::Task<> focus(MainChannelDeps deps)
@@ -114,11 +105,13 @@ QCoro::Task<QCborValue> handleMainChannelCall(MainChannelDeps deps, MethodCall c
     AppLog::info(QStringLiteral("ipc"), m + QLatin1Char(' ') + valueText(call.argument));
 
     if (m == QLatin1String("register")) {
-        co_await registerOverlay(deps, call);
+        if (const std::optional<qint64> id = entry(call, QStringLiteral("monitorId"), codec::integer, "a whole number"))
+            deps.windows().addIpcListener(int(*id));
     } else if (m == QLatin1String("focus")) {
         co_await focus(deps);
     } else if (m == QLatin1String("reminder_done")) {
-        co_await reminderDone(deps, call);
+        if (const std::optional<QString> id = entry(call, QStringLiteral("id"), codec::text, "a text"))
+            co_await reminderDone(deps, *id);
     } else if (m == QLatin1String("break")) {
         co_await deps.windows().showWindowBreak();
     } else if (m == QLatin1String("snooze_skip")) {

@@ -34,22 +34,20 @@ private:
     bool &_running;
 };
 
-std::int64_t plannedSeconds(const TimerStatePtr &state)
+struct PeriodSeconds
 {
-    if (const auto *f = stateAs<TimerFocusing>(state))
-        return f->plannedDurationSeconds;
-    if (const auto *b = stateAs<TimerBreaking>(state))
-        return b->plannedDurationSeconds;
-    return 0;
-}
+    std::int64_t remaining = 0;
+    std::int64_t planned = 0;
+};
 
-std::int64_t remainingSeconds(const TimerStatePtr &state)
+// The remaining and planned seconds of a focus period or break; zero in the other states.
+PeriodSeconds periodSeconds(const TimerStatePtr &state)
 {
     if (const auto *f = stateAs<TimerFocusing>(state))
-        return f->remaining;
+        return {f->remaining, f->plannedDurationSeconds};
     if (const auto *b = stateAs<TimerBreaking>(state))
-        return b->remaining;
-    return 0;
+        return {b->remaining, b->plannedDurationSeconds};
+    return {};
 }
 
 void logFailure(const QString &category, const QString &message)
@@ -66,8 +64,8 @@ TimerService::TimerService(Deps deps)
     consoleLine(QStringLiteral("TimerService created: %1").arg(reinterpret_cast<quintptr>(this), 0, 16));
 
     _state.setBinding([this] { return timerState.value()->kind(); });
-    _remainingTime.setBinding([this] { return int(remainingSeconds(timerState.value())); });
-    _totalSeconds.setBinding([this] { return int(plannedSeconds(timerState.value())); });
+    _remainingTime.setBinding([this] { return int(periodSeconds(timerState.value()).remaining); });
+    _totalSeconds.setBinding([this] { return int(periodSeconds(timerState.value()).planned); });
     _showSnoozePromptSignal.setBinding([this] { return showSnoozePrompt.value(); });
     _suspendedUntilSignal.setBinding([this] { return suspendedUntil.value(); });
     _holdReasonSignal.setBinding([this] { return holdReason.value(); });
@@ -363,23 +361,24 @@ void TimerService::reset()
     AppLog::info(kTimer, QStringLiteral("reset"));
 }
 
-QCoro::Task<int> TimerService::currentSnoozeCount()
+QCoro::Task<std::optional<FocusSession>> TimerService::_runningFocusRow()
 {
     const TimerStatePtr state = timerState.value();
     const auto *focus = stateAs<TimerFocusing>(state);
     if (!focus)
-        co_return 0;
-    const std::optional<FocusSession> row = co_await _store.getFocusSessionById(focus->sessionId);
+        co_return std::nullopt;
+    co_return co_await _store.getFocusSessionById(focus->sessionId);
+}
+
+QCoro::Task<int> TimerService::currentSnoozeCount()
+{
+    const std::optional<FocusSession> row = co_await _runningFocusRow();
     co_return row ? int(row->snoozeCount) : 0;
 }
 
 QCoro::Task<int> TimerService::currentSkipBreakCount()
 {
-    const TimerStatePtr state = timerState.value();
-    const auto *focus = stateAs<TimerFocusing>(state);
-    if (!focus)
-        co_return 0;
-    const std::optional<FocusSession> row = co_await _store.getFocusSessionById(focus->sessionId);
+    const std::optional<FocusSession> row = co_await _runningFocusRow();
     co_return row ? int(row->skipBreakCount) : 0;
 }
 
@@ -391,9 +390,10 @@ QCoro::Task<> TimerService::ipcUpdateRemainingTime()
     const TimerState kind = state->kind();
     if (kind != TimerState::focusing && kind != TimerState::breaking)
         co_return;
+    const PeriodSeconds seconds = periodSeconds(state);
     QCborMap argument;
-    argument.insert(QStringLiteral("remainingSeconds"), qint64(remainingSeconds(state)));
-    argument.insert(QStringLiteral("totalSeconds"), qint64(plannedSeconds(state)));
+    argument.insert(QStringLiteral("remainingSeconds"), qint64(seconds.remaining));
+    argument.insert(QStringLiteral("totalSeconds"), qint64(seconds.planned));
     argument.insert(QStringLiteral("type"), kind == TimerState::breaking ? QStringLiteral("break") : QStringLiteral("focus"));
     co_await _sendToOverlays(QStringLiteral("timer_update"), std::move(argument));
 }

@@ -3,6 +3,7 @@
 // the snooze prompt comes in the last ten seconds, holds pause the cycle (by request or outside the
 // working hours), and every period and manual hold is stored. Screens and the menu read the
 // derived cells; only this class writes the state.
+#include "app/models/records.h"
 #include "app/timer/timer_state.h"
 #include "app/utils/timer_source.h"
 
@@ -108,6 +109,8 @@ private:
     QCoro::Task<> _cleanupOnStartup();
     void _initializeIdleDetection();
     QCoro::Task<> _sendToOverlays(QString method, QCborMap argument);
+    // The row of the running focus period; none when not focusing (without a query) or missing.
+    QCoro::Task<std::optional<FocusSession>> _runningFocusRow();
 
     QCoro::Task<> _enterHold(QDateTime until, HoldReason reason);
     QCoro::Task<> _leaveHold(std::optional<QDateTime> at = std::nullopt, bool userEnded = false);
