@@ -14,9 +14,9 @@ namespace lumivanta {
 TimerService::Deps TimerService::Deps::fromRegistry()
 {
     ServiceLocator &r = getIt();
-    static DatabaseTimerStore *const store = new DatabaseTimerStore(r.get<DatabaseService>());
     Deps deps;
-    deps.store = store;
+    // Lives as long as the service, until the process exits.
+    deps.store = new DatabaseTimerStore(r.get<DatabaseService>());
     deps.settings = &r.get<SettingsService>();
     deps.idle = &r.get<SystemIdleService>();
     deps.windows = &windowControl();

@@ -291,6 +291,15 @@ TEST_F(TimerCycle, the_prompt_offers_snooze_and_skip_within_their_limits)
     EXPECT_EQ(offers(), QStringLiteral("skip=0 snooze=1"));
 }
 
+TEST_F(TimerCycle, without_overlays_the_prompt_still_reads_both_counts_on_every_tick)
+{
+    start();
+    wait(timer().startFocus());
+    run(60);
+    EXPECT_EQ(store->calls.count(QStringLiteral("getFocusSessionById")), 2 * 25);
+    EXPECT_TRUE(windows.sent.empty());
+}
+
 TEST_F(TimerCycle, operations_outside_their_states_do_nothing)
 {
     start();
