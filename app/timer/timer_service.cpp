@@ -293,18 +293,23 @@ void TimerService::snooze(std::optional<int> minutesToAdd)
         detach(_store.incrementFocusSessionSnoozeCount(focus->sessionId));
         const std::int64_t elapsed = elapsedSeconds(focus->startTime, now);
         _setState(focus->copyWith(c, std::nullopt, c + elapsed - focus->plannedDurationSeconds));
-        promptShown = false;
-        showSnoozePrompt = false;
-        detach(_notifications.clearNotification());
-        _startTimer();
-        if (_settings.idleDetectionEnabled())
-            _idle.startMonitoring();
+        _restartFocusCountdown();
         AppLog::info(kTimer, QStringLiteral("break snoozed by %1 min").arg(m));
     } else if (const auto *pause = stateAs<TimerBreaking>(state)) {
         const std::int64_t elapsed = elapsedSeconds(pause->startTime, now);
         _setState(std::make_shared<const TimerBreaking>(pause->sessionId, pause->startTime, c + elapsed, c));
         AppLog::info(kTimer, QStringLiteral("break extended by %1 min").arg(m));
     }
+}
+
+void TimerService::_restartFocusCountdown()
+{
+    promptShown = false;
+    showSnoozePrompt = false;
+    detach(_notifications.clearNotification());
+    _startTimer();
+    if (_settings.idleDetectionEnabled())
+        _idle.startMonitoring();
 }
 
 void TimerService::skipUpcomingBreak()
@@ -318,13 +323,8 @@ void TimerService::skipUpcomingBreak()
     const std::int64_t f = focusDurationSeconds();
     const std::int64_t elapsed = elapsedSeconds(focus->startTime, clock().now());
     _setState(focus->copyWith(f, f + elapsed - focus->snoozeSeconds));
-    promptShown = false;
-    showSnoozePrompt = false;
     detach(_windows.notifySubWindowsToHide());
-    detach(_notifications.clearNotification());
-    _startTimer();
-    if (_settings.idleDetectionEnabled())
-        _idle.startMonitoring();
+    _restartFocusCountdown();
     AppLog::info(kTimer, QStringLiteral("upcoming break skipped"));
 }
 

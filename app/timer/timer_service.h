@@ -101,6 +101,8 @@ public:
 
 private:
     void _startTimer();
+    // After a snooze or skip: the prompt is down and the focus countdown runs again.
+    void _restartFocusCountdown();
     QCoro::Task<> _updateRemainingTime();
     QCoro::Task<> _handleTimerComplete();
     void _logTransition();

@@ -3,10 +3,9 @@
 # rows of the completed focus period and of its break.
 set -euo pipefail
 source "$E2E_HELPERS"
-prefs="$XDG_CONFIG_HOME/lumivanta/preferences.ini"
 db="$XDG_DATA_HOME/lumivanta/lumivanta.db"
-mkdir -p "$(dirname "$prefs")"
-printf '[General]\nis_first_run=false\nidle_detection_enabled=false\nautostart_enabled=true\nfocus_duration_minutes=1\nbreak_duration_minutes=1\n' >"$prefs"
+write_prefs is_first_run=false idle_detection_enabled=false autostart_enabled=true \
+  focus_duration_minutes=1 break_duration_minutes=1
 
 "$LUMIVANTA_BIN" >"$E2E_OUT/stdout.log" 2>&1 &
 pid=$!

@@ -3,9 +3,7 @@
 # the timer holds until the next working start and stores nothing.
 set -euo pipefail
 source "$E2E_HELPERS"
-prefs="$XDG_CONFIG_HOME/lumivanta/preferences.ini"
 db="$XDG_DATA_HOME/lumivanta/lumivanta.db"
-mkdir -p "$(dirname "$prefs")"
 
 # run <seconds>: starts the program, lets it run, stops it.
 run() {
@@ -17,7 +15,7 @@ run() {
 }
 
 # 1. The schema, then an open hold that ends in an hour and an older one whose end has passed.
-printf '[General]\nis_first_run=false\nidle_detection_enabled=false\nautostart_enabled=true\n' >"$prefs"
+write_prefs is_first_run=false idle_detection_enabled=false autostart_enabled=true
 run 1
 sqlite3 "$db" 'DELETE FROM focus_sessions'
 now=$(date +%s)
@@ -34,7 +32,8 @@ grep -q "INFO  \[main\] hold: hold restored until $until.000" "$LUMIVANTA_LOG" |
 # 2. Today is no working day: a schedule hold until tomorrow's start, nothing stored.
 sqlite3 "$db" 'DELETE FROM on_holds'
 tomorrow=$(date -d tomorrow +%u)
-printf '[General]\nis_first_run=false\nidle_detection_enabled=false\nautostart_enabled=true\nworking_hours_enabled=true\nworking_hours_days=%s\nworking_hours_start_minute=480\nworking_hours_end_minute=1080\n' "$tomorrow" >"$prefs"
+write_prefs is_first_run=false idle_detection_enabled=false autostart_enabled=true working_hours_enabled=true \
+  "working_hours_days=$tomorrow" working_hours_start_minute=480 working_hours_end_minute=1080
 : >"$LUMIVANTA_LOG"
 run 3
 [ "$(grep -c "INFO  \[main\] hold: on hold (schedule) until $(date -d tomorrow +%F) 08:00:00.000" "$LUMIVANTA_LOG")" = 1 ] \

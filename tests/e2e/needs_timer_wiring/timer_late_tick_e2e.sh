@@ -3,10 +3,9 @@
 # continues, without the prompt; with an interval of 1 that break is long.
 set -euo pipefail
 source "$E2E_HELPERS"
-prefs="$XDG_CONFIG_HOME/lumivanta/preferences.ini"
 db="$XDG_DATA_HOME/lumivanta/lumivanta.db"
-mkdir -p "$(dirname "$prefs")"
-printf '[General]\nis_first_run=false\nidle_detection_enabled=false\nautostart_enabled=true\nfocus_duration_minutes=1\nlong_break_enabled=true\nlong_break_interval_sessions=1\nlong_break_duration_minutes=2\n' >"$prefs"
+write_prefs is_first_run=false idle_detection_enabled=false autostart_enabled=true focus_duration_minutes=1 \
+  long_break_enabled=true long_break_interval_sessions=1 long_break_duration_minutes=2
 
 "$LUMIVANTA_BIN" >"$E2E_OUT/stdout.log" 2>&1 &
 pid=$!
