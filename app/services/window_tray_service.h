@@ -2,6 +2,7 @@
 // The main runtime's owner of the main window: the queue of window operations and the shapes the
 // window takes (normal, hidden, minimised, the pre-break prompt in the host's panel, the
 // frameless full-screen break). The menu-bar icon and the secondary windows join this class.
+#include "app/models/records.h"
 #include "app/services/window_op_queue.h"
 #include "platform/channels/method_channel.h"
 #include "platform/displays.h"
@@ -63,6 +64,8 @@ public:
     QCoro::Task<> showWindowSnooze();
     // Back to the timer page, then a queued hide.
     QCoro::Task<> closeToTray();
+    // Opens a reminder's popup window; never fails.
+    QCoro::Task<> showReminder(Reminder reminder, bool preview);
 
     QCoro::Task<> _serializeWindowOp(QString op, WindowOpQueue::Operation operation);
     // Centres on the primary display; never fails.
