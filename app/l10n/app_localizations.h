@@ -47,6 +47,53 @@ public:
     virtual QString trayResumeNow() const = 0;
     virtual QString traySettings() const = 0;
     virtual QString trayQuit() const = 0;
+    // Health score: metric titles and descriptions
+    virtual QString healthNaturalBreaksTitle() const = 0;
+    virtual QString healthNaturalBreaksDescription(qint64 count) const = 0;
+    virtual QString healthCompletingBreaksTitle() const = 0;
+    virtual QString healthCompletingBreaksDescription(qint64 count) const = 0;
+    virtual QString healthDangerousScreenTitle() const = 0;
+    virtual QString healthDangerousScreenDescription(const QString &hours) const = 0;
+    virtual QString healthExcessiveScreenTitle() const = 0;
+    virtual QString healthExcessiveScreenDescription(const QString &hours) const = 0;
+    virtual QString healthHighScreenExposureTitle() const = 0;
+    virtual QString healthHighScreenExposureDescription(const QString &hours) const = 0;
+    virtual QString healthHighScreenTimeTitle() const = 0;
+    virtual QString healthHighScreenTimeDescription(const QString &hours) const = 0;
+    virtual QString healthNoBreakComplianceTitle() const = 0;
+    virtual QString healthNoBreakComplianceDescription(qint64 minutes) const = 0;
+    virtual QString healthPoorBreakHabitsTitle() const = 0;
+    virtual QString healthPoorBreakHabitsDescription(qint64 minutes) const = 0;
+    virtual QString healthLongSessionsTitle() const = 0;
+    virtual QString healthLongSessionsDescription() const = 0;
+    virtual QString healthPerfectComplianceTitle() const = 0;
+    virtual QString healthPerfectComplianceDescription() const = 0;
+    virtual QString healthBreakAvoidanceTitle() const = 0;
+    virtual QString healthBreakAvoidanceDescription(qint64 count) const = 0;
+    virtual QString healthBreakSkippingTitle() const = 0;
+    virtual QString healthBreakSkippingDescription(qint64 count) const = 0;
+    virtual QString healthBreaksEndedEarlyTitle() const = 0;
+    virtual QString healthBreaksEndedEarlyDescription(qint64 count) const = 0;
+    virtual QString healthOnHoldTitle() const = 0;
+    virtual QString healthOnHoldDescription(qint64 holds) const = 0;
+    // Wellness reminders: built-in titles and messages, the fallback title
+    virtual QString reminderPostureTitle() const = 0;
+    virtual QString reminderPostureMessage() const = 0;
+    virtual QString reminderBlinkingTitle() const = 0;
+    virtual QString reminderBlinkingMessage() const = 0;
+    virtual QString reminderDrinkingTitle() const = 0;
+    virtual QString reminderDrinkingMessage() const = 0;
+    virtual QString reminderStandingTitle() const = 0;
+    virtual QString reminderStandingMessage() const = 0;
+    virtual QString reminderFallbackTitle() const = 0;
+    // Main window shell: navigation rail (the theme tooltips are English in both languages)
+    virtual QString navTimer() const = 0;
+    virtual QString navHealth() const = 0;
+    virtual QString navReminder() const = 0;
+    virtual QString navTimerSettings() const = 0;
+    virtual QString navSettings() const = 0;
+    virtual QString themeLightMode() const = 0;
+    virtual QString themeDarkMode() const = 0;
 };
 
 // The texts of a language; only its language code counts ("de_AT" is German). Any code other

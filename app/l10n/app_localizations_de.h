@@ -35,6 +35,53 @@ public:
     QString trayResumeNow() const override { return QStringLiteral("Jetzt fortsetzen"); }
     QString traySettings() const override { return QStringLiteral("Einstellungen"); }
     QString trayQuit() const override { return QStringLiteral("Beenden"); }
+    // Health score: metric titles and descriptions
+    QString healthNaturalBreaksTitle() const override { return QStringLiteral("Natürliche Pausen"); }
+    QString healthNaturalBreaksDescription(qint64 count) const override { return QStringLiteral("System hat %1 natürliche Pausen via Abwesendheitsserkennung erkannt").arg(count); }
+    QString healthCompletingBreaksTitle() const override { return QStringLiteral("Pausen abschließen"); }
+    QString healthCompletingBreaksDescription(qint64 count) const override { return QStringLiteral("Erhalten Sie Punkte durch %1 abgeschlossene Pausen").arg(count); }
+    QString healthDangerousScreenTitle() const override { return QStringLiteral("Gefährliche Bildschirmbelastung"); }
+    QString healthDangerousScreenDescription(const QString &hours) const override { return QStringLiteral("%1h birgt ernsthafte Gesundheitsrisiken").arg(hours); }
+    QString healthExcessiveScreenTitle() const override { return QStringLiteral("Excessive Bildschirmzeit"); }
+    QString healthExcessiveScreenDescription(const QString &hours) const override { return QStringLiteral("%1h überschreitet gesunde Grenzen").arg(hours); }
+    QString healthHighScreenExposureTitle() const override { return QStringLiteral("Hohe Bildschirmbelastung"); }
+    QString healthHighScreenExposureDescription(const QString &hours) const override { return QStringLiteral("%1h - erwägen Sie, die Bildschirmzeit zu reduzieren").arg(hours); }
+    QString healthHighScreenTimeTitle() const override { return QStringLiteral("Hohe Bildschirmzeit"); }
+    QString healthHighScreenTimeDescription(const QString &hours) const override { return QStringLiteral("%1h - erwägen Sie mehr Pausen").arg(hours); }
+    QString healthNoBreakComplianceTitle() const override { return QStringLiteral("Keine Pauseneinhaltung"); }
+    QString healthNoBreakComplianceDescription(qint64 minutes) const override { return QStringLiteral("Keine Pausen in %1m erhöht RSI- und Augenstrain-Risiko").arg(minutes); }
+    QString healthPoorBreakHabitsTitle() const override { return QStringLiteral("Schlechte Pausengewohnheiten"); }
+    QString healthPoorBreakHabitsDescription(qint64 minutes) const override { return QStringLiteral("Fehlende Pausen nach %1m Bildschirmzeit").arg(minutes); }
+    QString healthLongSessionsTitle() const override { return QStringLiteral("Lange Arbeitssitzungen"); }
+    QString healthLongSessionsDescription() const override { return QStringLiteral("Längere Sitzungen ohne Pausen erhöhen das Verletzungsrisiko"); }
+    QString healthPerfectComplianceTitle() const override { return QStringLiteral("Perfekte Pauseneinhaltung"); }
+    QString healthPerfectComplianceDescription() const override { return QStringLiteral("Nie eine Pause übersprungen oder verschoben - hervorragend für die Gesundheit!"); }
+    QString healthBreakAvoidanceTitle() const override { return QStringLiteral("Pausenvermeidung"); }
+    QString healthBreakAvoidanceDescription(qint64 count) const override { return QStringLiteral("%1 Pausen verschoben - Ihr Körper und Geist brauchen regelmäßige Ruhe").arg(count); }
+    QString healthBreakSkippingTitle() const override { return QStringLiteral("Pausen überspringen"); }
+    QString healthBreakSkippingDescription(qint64 count) const override { return QStringLiteral("%1 Pausen übersprungen - versuchen Sie, den regelmäßigen Pausenplan einzuhalten").arg(count); }
+    QString healthBreaksEndedEarlyTitle() const override { return QStringLiteral("Pausen vorzeitig beendet"); }
+    QString healthBreaksEndedEarlyDescription(qint64 count) const override { return QStringLiteral("%1 Pausen vorzeitig beendet - gönnen Sie sich die ganze Pause").arg(count); }
+    QString healthOnHoldTitle() const override { return QStringLiteral("Nicht stören"); }
+    QString healthOnHoldDescription(qint64 holds) const override { return QStringLiteral("Heute %1× Nicht stören – das erste am Tag ist frei").arg(holds); }
+    // Wellness reminders: built-in titles and messages, the fallback title
+    QString reminderPostureTitle() const override { return QStringLiteral("Haltung überprüfen"); }
+    QString reminderPostureMessage() const override { return QStringLiteral("Steh auf und streck deinen Rücken"); }
+    QString reminderBlinkingTitle() const override { return QStringLiteral("Blinzeln Sie"); }
+    QString reminderBlinkingMessage() const override { return QStringLiteral("Nehmen Sie sich einen Moment zum Blinzeln und zum Ausruhen der Augen"); }
+    QString reminderDrinkingTitle() const override { return QStringLiteral("Ausreichend trinken"); }
+    QString reminderDrinkingMessage() const override { return QStringLiteral("Zeit, etwas Wasser zu trinken"); }
+    QString reminderStandingTitle() const override { return QStringLiteral("Aufstehen & Dehnen"); }
+    QString reminderStandingMessage() const override { return QStringLiteral("Machen Sie eine kurze Pause und bewegen Sie sich"); }
+    QString reminderFallbackTitle() const override { return QStringLiteral("Erinnerung"); }
+    // Main window shell: navigation rail (the theme tooltips are English in both languages)
+    QString navTimer() const override { return QStringLiteral("Timer"); }
+    QString navHealth() const override { return QStringLiteral("Gesundheit"); }
+    QString navReminder() const override { return QStringLiteral("Reminder"); }
+    QString navTimerSettings() const override { return QStringLiteral("Timer-Einstellungen"); }
+    QString navSettings() const override { return QStringLiteral("Einstellungen"); }
+    QString themeLightMode() const override { return QStringLiteral("Light Mode"); }
+    QString themeDarkMode() const override { return QStringLiteral("Dark Mode"); }
 };
 
 } // namespace lumivanta

@@ -35,6 +35,53 @@ public:
     QString trayResumeNow() const override { return QStringLiteral("Resume now"); }
     QString traySettings() const override { return QStringLiteral("Settings"); }
     QString trayQuit() const override { return QStringLiteral("Quit"); }
+    // Health score: metric titles and descriptions
+    QString healthNaturalBreaksTitle() const override { return QStringLiteral("Natural Breaks"); }
+    QString healthNaturalBreaksDescription(qint64 count) const override { return QStringLiteral("System detected %1 natural breaks via idle detection").arg(count); }
+    QString healthCompletingBreaksTitle() const override { return QStringLiteral("Completing Breaks"); }
+    QString healthCompletingBreaksDescription(qint64 count) const override { return QStringLiteral("Get Points by completing %1 breaks").arg(count); }
+    QString healthDangerousScreenTitle() const override { return QStringLiteral("Dangerous Screen Exposure"); }
+    QString healthDangerousScreenDescription(const QString &hours) const override { return QStringLiteral("%1h poses serious health risks").arg(hours); }
+    QString healthExcessiveScreenTitle() const override { return QStringLiteral("Excessive Screen Time"); }
+    QString healthExcessiveScreenDescription(const QString &hours) const override { return QStringLiteral("%1h exceeds healthy limits").arg(hours); }
+    QString healthHighScreenExposureTitle() const override { return QStringLiteral("High Screen Exposure"); }
+    QString healthHighScreenExposureDescription(const QString &hours) const override { return QStringLiteral("%1h - consider reducing screen time").arg(hours); }
+    QString healthHighScreenTimeTitle() const override { return QStringLiteral("High Screen Time"); }
+    QString healthHighScreenTimeDescription(const QString &hours) const override { return QStringLiteral("%1h - consider more breaks").arg(hours); }
+    QString healthNoBreakComplianceTitle() const override { return QStringLiteral("No Break Compliance"); }
+    QString healthNoBreakComplianceDescription(qint64 minutes) const override { return QStringLiteral("No breaks in %1m increases RSI and eye strain risk").arg(minutes); }
+    QString healthPoorBreakHabitsTitle() const override { return QStringLiteral("Poor Break Habits"); }
+    QString healthPoorBreakHabitsDescription(qint64 minutes) const override { return QStringLiteral("Missing breaks after %1m of screen time").arg(minutes); }
+    QString healthLongSessionsTitle() const override { return QStringLiteral("Long Work Sessions"); }
+    QString healthLongSessionsDescription() const override { return QStringLiteral("Extended sessions without breaks increase injury risk"); }
+    QString healthPerfectComplianceTitle() const override { return QStringLiteral("Perfect Break Compliance"); }
+    QString healthPerfectComplianceDescription() const override { return QStringLiteral("Never skipped or snoozed any breaks - excellent for health!"); }
+    QString healthBreakAvoidanceTitle() const override { return QStringLiteral("Break Avoidance"); }
+    QString healthBreakAvoidanceDescription(qint64 count) const override { return QStringLiteral("Snoozed %1 breaks - your body and mind needs regular rest").arg(count); }
+    QString healthBreakSkippingTitle() const override { return QStringLiteral("Break Skipping"); }
+    QString healthBreakSkippingDescription(qint64 count) const override { return QStringLiteral("Skipped %1 breaks - try to maintain regular break schedule").arg(count); }
+    QString healthBreaksEndedEarlyTitle() const override { return QStringLiteral("Breaks Ended Early"); }
+    QString healthBreaksEndedEarlyDescription(qint64 count) const override { return QStringLiteral("Ended %1 breaks early - give yourself the whole break").arg(count); }
+    QString healthOnHoldTitle() const override { return QStringLiteral("On hold"); }
+    QString healthOnHoldDescription(qint64 holds) const override { return QStringLiteral("On hold %1× today — the first one each day is free").arg(holds); }
+    // Wellness reminders: built-in titles and messages, the fallback title
+    QString reminderPostureTitle() const override { return QStringLiteral("Check Your Posture"); }
+    QString reminderPostureMessage() const override { return QStringLiteral("Stand up and straighten your back"); }
+    QString reminderBlinkingTitle() const override { return QStringLiteral("Blink Your Eyes"); }
+    QString reminderBlinkingMessage() const override { return QStringLiteral("Take a moment to blink and rest your eyes"); }
+    QString reminderDrinkingTitle() const override { return QStringLiteral("Stay Hydrated"); }
+    QString reminderDrinkingMessage() const override { return QStringLiteral("Time to drink some water"); }
+    QString reminderStandingTitle() const override { return QStringLiteral("Stand Up & Stretch"); }
+    QString reminderStandingMessage() const override { return QStringLiteral("Take a short break and move around"); }
+    QString reminderFallbackTitle() const override { return QStringLiteral("Reminder"); }
+    // Main window shell: navigation rail (the theme tooltips are English in both languages)
+    QString navTimer() const override { return QStringLiteral("Timer"); }
+    QString navHealth() const override { return QStringLiteral("Health"); }
+    QString navReminder() const override { return QStringLiteral("Reminder"); }
+    QString navTimerSettings() const override { return QStringLiteral("Timer Settings"); }
+    QString navSettings() const override { return QStringLiteral("Settings"); }
+    QString themeLightMode() const override { return QStringLiteral("Light Mode"); }
+    QString themeDarkMode() const override { return QStringLiteral("Dark Mode"); }
 };
 
 } // namespace lumivanta

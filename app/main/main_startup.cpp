@@ -1,8 +1,10 @@
 #include "app/main/main_startup.h"
 
+#include "app/main/quorvellin_app.h"
 #include "app/main/setup_locator.h"
 #include "app/services/launch_at_login.h"
 #include "app/services/notification_service.h"
+#include "app/services/reminder_service.h"
 #include "app/services/single_instance_guard.h"
 #include "app/services/window_tray_service.h"
 #include "app/settings/settings_service.h"
@@ -15,6 +17,7 @@
 #include "platform/crash_reporter.h"
 #include "platform/displays.h"
 #include "platform/host_window.h"
+#include "platform/root_view.h"
 
 #include <QCoreApplication>
 #include <QCoroTimer>
@@ -29,6 +32,7 @@ QString listText(const QStringList &items) { return QStringLiteral("[%1]").arg(i
 QCoro::Task<> showMainWindow() { return getIt().get<WindowTrayService>().showWindow(); }
 QCoro::Task<> initializeSettings() { return getIt().get<SettingsService>().initialize(); }
 QCoro::Task<> initializeNotifications() { return getIt().get<NotificationService>().initialize(); }
+QCoro::Task<> initializeReminders() { return getIt().get<ReminderService>().initialize(); }
 QCoro::Task<> initializeTray() { return getIt().get<WindowTrayService>().initialize(); }
 
 // The main window starts hidden; overlays for the other displays follow three seconds later.
@@ -42,6 +46,7 @@ QCoro::Task<> runServiceSteps()
 {
     co_await AppLog::timed(QStringLiteral("settings"), initializeSettings);
     co_await AppLog::timed(QStringLiteral("notifications"), initializeNotifications);
+    co_await AppLog::timed(QStringLiteral("reminders"), initializeReminders);
     co_await AppLog::timed(QStringLiteral("tray"), initializeTray);
 
     HostWindow &window = getIt().get<HostWindow>();
@@ -111,6 +116,7 @@ QCoro::Task<> runMainRuntime(QStringList arguments)
     }
 
     AppLog::info(kStartup, QStringLiteral("running in the tray"));
+    getIt().get<RootView>().setRootWidget(new QuorvellinApp);
 }
 
 } // namespace lumivanta

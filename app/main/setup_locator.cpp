@@ -5,6 +5,7 @@
 #include "app/services/health_service.h"
 #include "app/services/navigation_service.h"
 #include "app/services/notification_service.h"
+#include "app/services/reminder_service.h"
 #include "app/services/settings_last_active_store.h"
 #include "app/services/system_idle_service.h"
 #include "app/services/window_tray_service.h"
@@ -32,6 +33,13 @@ void setupLocator()
     });
     r.registerLazySingleton<WindowTrayService>([] { return new WindowTrayService; });
     r.registerLazySingleton<ErrorLoggingService>([] { return new ErrorLoggingService; });
+    r.registerLazySingleton<ReminderService>([] {
+        DatabaseService &database = getIt().get<DatabaseService>();
+        WindowTrayService &windows = getIt().get<WindowTrayService>();
+        return new ReminderService(database, [&windows](Reminder reminder, bool preview) {
+            return windows.showReminder(std::move(reminder), preview);
+        });
+    });
     r.registerLazySingleton<SystemIdleService>([] {
         return new SystemIdleService(getIt().get<SettingsService>().idleThresholdSeconds(), createIdleSource());
     });

@@ -76,6 +76,14 @@ QCoro::Task<> WindowTrayService::initialize()
     AppLog::info(kWindow, QStringLiteral("tray service ready (startup: true, multiple screens: %1)").arg(yesNo(hasMultipleScreens)));
 }
 
+QCoro::Task<> WindowTrayService::showReminder(Reminder reminder, bool preview)
+{
+    // Popup windows run in runtimes of their own, which this build cannot start yet.
+    AppLog::warn(kWindow, QStringLiteral("reminder popup not available (%1%2)")
+                              .arg(reminder.id, preview ? QStringLiteral(", preview") : QString()));
+    co_return;
+}
+
 void WindowTrayService::dispose()
 {
     _windowListener.reset();

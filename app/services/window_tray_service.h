@@ -3,6 +3,7 @@
 // window takes (normal, hidden, minimised, the pre-break prompt in the host's panel, the
 // frameless full-screen break), and the menu-bar icon with its menu. The secondary windows join
 // this class.
+#include "app/models/records.h"
 #include "app/services/tray_menu.h"
 #include "app/services/window_op_queue.h"
 #include "platform/channels/method_channel.h"
@@ -68,6 +69,8 @@ public:
     QCoro::Task<> showWindowSnooze();
     // Back to the timer page, then a queued hide.
     QCoro::Task<> closeToTray();
+    // Opens a reminder's popup window; never fails.
+    QCoro::Task<> showReminder(Reminder reminder, bool preview);
 
     QCoro::Task<> _serializeWindowOp(QString op, WindowOpQueue::Operation operation);
     // Centres on the primary display; never fails.

@@ -1,6 +1,7 @@
 #include "app/utils/clock.h"
 
 #include <QElapsedTimer>
+#include <chrono>
 
 namespace lumivanta {
 
@@ -14,6 +15,12 @@ std::int64_t SystemClock::monotonicMs() const
         return t;
     }();
     return started.elapsed();
+}
+
+std::int64_t SystemClock::unixMicros() const
+{
+    using namespace std::chrono;
+    return duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
 }
 
 namespace {

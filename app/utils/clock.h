@@ -15,6 +15,8 @@ public:
 
     std::int64_t unixSeconds() const { return now().toSecsSinceEpoch(); }
     std::int64_t unixMs() const { return now().toMSecsSinceEpoch(); }
+    // Wall time in microseconds since the epoch; clocks without a finer source give ms × 1000.
+    virtual std::int64_t unixMicros() const { return unixMs() * 1000; }
 };
 
 class SystemClock final : public Clock
@@ -22,6 +24,7 @@ class SystemClock final : public Clock
 public:
     QDateTime now() const override;
     std::int64_t monotonicMs() const override;
+    std::int64_t unixMicros() const override;
 };
 
 // The runtime's clock; tests install their own.

@@ -1,13 +1,13 @@
 #include "app/utils/shadow_painter.h"
 
+#include "app/utils/image_blur.h"
+
 #include <QCache>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
 #include <QtMath>
 #include <algorithm>
-#include <array>
-#include <vector>
 
 namespace lumivanta {
 
@@ -21,52 +21,6 @@ qreal sigmaOf(qreal blurRadius)
 int reachOf(qreal blurRadius)
 {
     return qCeil(3 * sigmaOf(blurRadius));
-}
-
-// Box widths of three passes that together approximate a Gaussian of the given sigma.
-std::array<int, 3> boxWidths(qreal sigma)
-{
-    const qreal ideal = std::sqrt(12 * sigma * sigma / 3 + 1);
-    int lower = int(std::floor(ideal));
-    if (lower % 2 == 0)
-        --lower;
-    const int upper = lower + 2;
-    const qreal m = (12 * sigma * sigma - 3 * lower * lower - 12 * lower - 9) / (-4.0 * lower - 4);
-    const int rounded = int(std::round(m));
-    std::array<int, 3> widths{};
-    for (int i = 0; i < 3; ++i)
-        widths[i] = i < rounded ? lower : upper;
-    return widths;
-}
-
-// One running-sum box blur of an 8-bit plane along rows (step 1) or columns (step = stride).
-void boxPass(uchar *data, int count, int length, int lineStep, int step, int half)
-{
-    std::vector<int> line(length);
-    const int width = 2 * half + 1;
-    for (int l = 0; l < count; ++l) {
-        uchar *p = data + l * lineStep;
-        for (int i = 0; i < length; ++i)
-            line[i] = p[i * step];
-        int sum = 0;
-        for (int i = -half; i <= half; ++i)
-            sum += line[std::clamp(i, 0, length - 1)];
-        for (int i = 0; i < length; ++i) {
-            p[i * step] = uchar((sum + width / 2) / width);
-            sum += line[std::min(i + half + 1, length - 1)] - line[std::max(i - half, 0)];
-        }
-    }
-}
-
-void gaussianBlur(QImage &alpha, qreal sigma)
-{
-    uchar *bits = alpha.bits();
-    const int stride = int(alpha.bytesPerLine());
-    for (int w : boxWidths(sigma)) {
-        const int half = (w - 1) / 2;
-        boxPass(bits, alpha.height(), alpha.width(), stride, 1, half);
-        boxPass(bits, alpha.width(), alpha.height(), 1, stride, half);
-    }
 }
 
 // The blurred, coloured shadow of a box of the given size, with `reach` pixels around it.

@@ -1,0 +1,59 @@
+#pragma once
+// One line of plain text in a text style of the current theme, cut with an ellipsis when it
+// does not fit.
+#include "app/utils/app_theme.h"
+
+#include <QWidget>
+#include <optional>
+
+namespace lumivanta {
+
+class ElidedLabel : public QWidget
+{
+    Q_OBJECT
+public:
+    using StyleRole = TextStyle TextTheme::*;
+    using ColourRole = QColor ColorScheme::*;
+
+    explicit ElidedLabel(StyleRole style, QWidget *parent = nullptr);
+
+    void setText(const QString &text);
+    QString text() const { return _text; }
+    void setStyleRole(StyleRole style);
+    // The text colour: a colour role of the theme, else a fixed colour, else the style's own.
+    void setColourRole(ColourRole role);
+    void setColour(std::optional<QColor> colour);
+    void setWeight(int cssWeight);
+    void setLetterSpacing(qreal spacing);
+    void setOpacity(qreal opacity);
+    qreal opacity() const { return _opacity; }
+    void setAlignment(Qt::Alignment alignment);
+    // Figures of one width, for values that change in place.
+    void setTabular(bool tabular);
+
+    QFont textFont() const;
+    QColor textColour() const;
+    // The text as drawn at the current width.
+    QString shownText() const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    TextStyle style() const;
+
+    QString _text;
+    StyleRole _style;
+    ColourRole _colourRole = nullptr;
+    std::optional<QColor> _colour;
+    std::optional<int> _weight;
+    std::optional<qreal> _letterSpacing;
+    qreal _opacity = 1;
+    bool _tabular = false;
+    Qt::Alignment _alignment = Qt::AlignLeft | Qt::AlignVCenter;
+};
+
+} // namespace lumivanta

@@ -1,0 +1,49 @@
+#pragma once
+// The backdrop of a glass surface: what its own window draws behind it (the ancestors'
+// own painting and the siblings stacked below), saturated and then blurred. Filtering works at a
+// reduced scale, and its result is kept until what lies behind changes (each paint still draws
+// the area behind and compares a hash of it).
+#include <QImage>
+#include <QRect>
+#include <QRectF>
+#include <cstddef>
+
+class QWidget;
+
+namespace lumivanta {
+
+struct BackdropFilter
+{
+    qreal sigma = 0;      // Gaussian blur, both axes, logical pixels
+    qreal saturation = 1; // W3C saturate factor, applied before the blur
+    bool operator==(const BackdropFilter &) const = default;
+};
+
+// Changes the saturation of a premultiplied image in place (W3C Filter Effects saturate matrix,
+// luminance weights 0.213, 0.715, 0.072).
+void saturate(QImage &image, qreal factor);
+
+class GlassBackdrop
+{
+public:
+    // Brings the backdrop of `surface` up to date and returns whether it had to filter again.
+    bool update(const QWidget *surface, BackdropFilter filter);
+
+    // The filtered image and the part of it that lies under the surface.
+    const QImage &image() const { return _filtered; }
+    QRectF source() const { return _source; }
+
+    // How many times the backdrop was filtered (a measure for tests and benchmarks).
+    int filterCount() const { return _filterCount; }
+    void clear();
+
+private:
+    size_t _captured = 0; // a hash of what lay behind at the last filtering
+    QRect _area;
+    BackdropFilter _filter;
+    QImage _filtered;
+    QRectF _source;
+    int _filterCount = 0;
+};
+
+} // namespace lumivanta
