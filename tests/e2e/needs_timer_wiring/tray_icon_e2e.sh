@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The icon in an XEmbed system tray (trayer): a right press opens the menu, captured in a
-# screenshot; a left press shows the main window.
+# screenshot (with the on-hold submenu in a second one); choosing "1 hour" stores a hold; a left
+# press shows the main window.
 set -euo pipefail
 source "$E2E_HELPERS"
 app=""
@@ -41,8 +42,19 @@ for _ in $(seq 30); do menu_open && break; sleep 0.1; done
 menu_open || fail "a right press on the icon did not open the menu"
 sleep 0.3
 screenshot tray_menu_open
-xdotool key Escape
+xdotool key Down Down Down Right
+sleep 0.5
+screenshot tray_menu_on_hold
+xdotool key Down Return
+wait_for_log 'INFO  \[main\] tray: menu disable_1h' 5
 for _ in $(seq 30); do menu_open || break; sleep 0.1; done
+menu_open && fail "the menu stayed open after a choice"
+for _ in $(seq 50); do
+  [ "$(sqlite3 "$XDG_DATA_HOME/lumivanta/lumivanta.db" 'SELECT COUNT(*) FROM on_holds WHERE ended_at IS NULL')" = 1 ] && break
+  sleep 0.1
+done
+[ "$(sqlite3 "$XDG_DATA_HOME/lumivanta/lumivanta.db" 'SELECT COUNT(*) FROM on_holds WHERE ended_at IS NULL')" = 1 ] \
+  || fail "choosing \"1 hour\" stored no hold"
 
 xdotool mousemove "$cx" "$cy" click 1
 wait_for_log 'INFO  \[main\] tray: icon clicked' 5
