@@ -1,8 +1,8 @@
 #include "tests/support/window_tray_fixture.h"
 
 #include "app/utils/app_log.h"
-#include "platform/launch_at_startup_handler.h"
 #include "tests/support/log_text.h"
+#include "tests/support/memory_settings.h"
 #include "tests/support/wait.h"
 
 #include <QFile>
@@ -11,8 +11,6 @@
 namespace lumivanta::test {
 
 namespace {
-QCoro::Task<> ignoreReport(std::exception_ptr, QVariantMap, std::optional<QString>) { co_return; }
-
 QCoro::Task<> countNavigation(int *navigations)
 {
     ++*navigations;
@@ -53,10 +51,7 @@ WindowTrayFixture::WindowTrayFixture()
         uncaught << errorText(error);
         return true;
     });
-    MethodChannel(QStringLiteral("launch_at_startup"), messenger).setMethodCallHandler(launchAtStartupHandler(loginItem));
-    launch.prepare(messenger);
-    settings = std::make_unique<SettingsService>(prefs, launch, ignoreReport);
-    wait(settings->initialize());
+    settings = settingsInMemory(prefs, loginItem, messenger, launch);
 }
 
 WindowTrayFixture::~WindowTrayFixture()
