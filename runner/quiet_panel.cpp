@@ -19,6 +19,8 @@ QuietPanel::QuietPanel()
     _layout = new QVBoxLayout(this);
     _layout->setContentsMargins(0, 0, 0, 0);
     _layout->setSpacing(0);
+    // The panel's frame is the caller's: content that asks for more room is squeezed, never grows it.
+    _layout->setSizeConstraint(QLayout::SetNoConstraint);
     setGeometry(QRect(QPoint(0, 0), kInitialSize));
     winId();
     _states = new X11WindowStates(windowHandle());

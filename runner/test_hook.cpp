@@ -1,5 +1,6 @@
 #include "runner/test_hook.h"
 
+#include "app/services/navigation_service.h"
 #include "app/services/window_tray_service.h"
 #include "app/utils/app_log.h"
 #include "app/utils/detach.h"
@@ -120,6 +121,9 @@ private:
             if (!shape)
                 throw AppError(QStringLiteral("unknown command"));
             WindowTrayService *s = co_await service();
+            // As the timer does: the break page is up before the window takes a break shape.
+            if (command == QLatin1String("prompt") || command == QLatin1String("break"))
+                co_await getIt().get<NavigationService>().navigateToBreak();
             co_await (s->*shape)();
         }
     }

@@ -1,5 +1,6 @@
 #include "app/main/main_startup.h"
 
+#include "app/main/quorvellin_app.h"
 #include "app/main/setup_locator.h"
 #include "app/services/launch_at_login.h"
 #include "app/services/notification_service.h"
@@ -16,6 +17,7 @@
 #include "platform/crash_reporter.h"
 #include "platform/displays.h"
 #include "platform/host_window.h"
+#include "platform/root_view.h"
 
 #include <QCoreApplication>
 #include <QCoroTimer>
@@ -114,6 +116,7 @@ QCoro::Task<> runMainRuntime(QStringList arguments)
     }
 
     AppLog::info(kStartup, QStringLiteral("running in the tray"));
+    getIt().get<RootView>().setRootWidget(new QuorvellinApp);
 }
 
 } // namespace lumivanta

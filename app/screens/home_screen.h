@@ -7,6 +7,9 @@
 #include "app/services/navigation_service.h"
 #include "app/timer/timer_state.h"
 #include "app/utils/app_color.h"
+#include "app/widgets/ambient_background.h"
+#include "app/widgets/app_navigation_bar.h"
+#include "app/widgets/custom_title_bar.h"
 
 #include <QPointer>
 #include <QProperty>
@@ -15,9 +18,6 @@
 
 namespace lumivanta {
 
-class AmbientBackground;
-class AppNavigationBar;
-class CustomTitleBar;
 class WindowFrameControl;
 
 // The background's washes and strength for a page and a timer state.

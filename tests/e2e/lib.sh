@@ -12,3 +12,10 @@ wait_for_log() {
 }
 
 screenshot() { import -window root "$E2E_OUT/$1.png"; }
+
+# write_prefs key=value…: the preferences file of the scratch home, replaced.
+write_prefs() {
+  local file="$XDG_CONFIG_HOME/lumivanta/preferences.ini"
+  mkdir -p "$(dirname "$file")"
+  { echo '[General]'; printf '%s\n' "$@"; } >"$file"
+}

@@ -1,0 +1,42 @@
+#include "app/services/window_tray_window_control.h"
+
+#include "app/services/window_tray_service.h"
+#include "app/utils/app_log.h"
+#include "app/utils/service_locator.h"
+#include "platform/channels/message_codec.h"
+
+namespace lumivanta {
+
+WindowTrayWindowControl::WindowTrayWindowControl(WindowTrayService &service) : _service(service) {}
+
+QCoro::Task<> WindowTrayWindowControl::updateTrayMenu() { co_return; }
+QCoro::Task<> WindowTrayWindowControl::showWindowSnooze() { return _service.showWindowSnooze(); }
+QCoro::Task<> WindowTrayWindowControl::showWindowBreak() { return _service.showWindowBreak(); }
+QCoro::Task<> WindowTrayWindowControl::hideWindow() { return _service.hideWindow(); }
+QCoro::Task<> WindowTrayWindowControl::minimizeWindow() { return _service.minimizeWindow(); }
+QCoro::Task<> WindowTrayWindowControl::restoreMainWindowView() { return _service.restoreMainWindowView(); }
+QCoro::Task<> WindowTrayWindowControl::restoreFromSnooze() { return _service.restoreFromSnooze(); }
+QCoro::Task<> WindowTrayWindowControl::notifySubWindowsToShow() { co_return; }
+QCoro::Task<> WindowTrayWindowControl::notifySubWindowsToHide() { co_return; }
+
+void WindowTrayWindowControl::addIpcListener(int monitorId)
+{
+    _overlayMonitorIds.append(monitorId);
+    AppLog::info(QStringLiteral("break"), QStringLiteral("overlay for monitor %1 registered").arg(monitorId));
+}
+
+QList<int> WindowTrayWindowControl::overlayMonitorIds() const { return _overlayMonitorIds; }
+
+QCoro::Task<> WindowTrayWindowControl::invokeWindowChannel(QString channel, QString, QCborValue)
+{
+    throw MissingPluginException(channel);
+    co_return;
+}
+
+WindowControl &windowControl()
+{
+    static WindowTrayWindowControl *const control = new WindowTrayWindowControl(getIt().get<WindowTrayService>());
+    return *control;
+}
+
+} // namespace lumivanta

@@ -1,0 +1,447 @@
+#include "app/timer/timer_service.h"
+
+#include "app/services/navigation_service.h"
+#include "app/services/notification_service.h"
+#include "app/services/system_idle_service.h"
+#include "app/services/window_control.h"
+#include "app/settings/preference_keys.h"
+#include "app/settings/settings_service.h"
+#include "app/timer/timer_store.h"
+#include "app/utils/app_log.h"
+#include "app/utils/clock.h"
+#include "app/utils/console.h"
+#include "app/utils/detach.h"
+#include "app/utils/errors.h"
+
+namespace lumivanta {
+
+namespace {
+const QString kTimer = QStringLiteral("timer");
+constexpr std::chrono::milliseconds kTickInterval{400};
+constexpr std::chrono::seconds kHousekeepingInterval{30};
+constexpr std::int64_t kPromptSeconds = 10;
+
+// Marks a focus start or break start as running until the end of the scope.
+class TransitionScope
+{
+public:
+    explicit TransitionScope(bool &running) : _running(running) { _running = true; }
+    ~TransitionScope() { _running = false; }
+    TransitionScope(const TransitionScope &) = delete;
+    TransitionScope &operator=(const TransitionScope &) = delete;
+
+private:
+    bool &_running;
+};
+
+struct PeriodSeconds
+{
+    std::int64_t remaining = 0;
+    std::int64_t planned = 0;
+};
+
+// The remaining and planned seconds of a focus period or break; zero in the other states.
+PeriodSeconds periodSeconds(const TimerStatePtr &state)
+{
+    if (const auto *f = stateAs<TimerFocusing>(state))
+        return {f->remaining, f->plannedDurationSeconds};
+    if (const auto *b = stateAs<TimerBreaking>(state))
+        return {b->remaining, b->plannedDurationSeconds};
+    return {};
+}
+
+void logFailure(const QString &category, const QString &message)
+{
+    AppLog::error(category, message, errorText(std::current_exception()), currentStack());
+}
+} // namespace
+
+TimerService::TimerService(Deps deps)
+    : _deps(std::move(deps)), _store(*_deps.store), _settings(*_deps.settings), _idle(*_deps.idle),
+      _windows(*_deps.windows), _navigation(*_deps.navigation), _notifications(*_deps.notifications),
+      _timers(*_deps.timers)
+{
+    consoleLine(QStringLiteral("TimerService created: %1").arg(reinterpret_cast<quintptr>(this), 0, 16));
+
+    _state.setBinding([this] { return timerState.value()->kind(); });
+    _remainingTime.setBinding([this] { return int(periodSeconds(timerState.value()).remaining); });
+    _totalSeconds.setBinding([this] { return int(periodSeconds(timerState.value()).planned); });
+    _showSnoozePromptSignal.setBinding([this] { return showSnoozePrompt.value(); });
+    _suspendedUntilSignal.setBinding([this] { return suspendedUntil.value(); });
+    _holdReasonSignal.setBinding([this] { return holdReason.value(); });
+
+    _disposeTransitionLog = timerState.addNotifier([this] { _logTransition(); });
+    _logTransition();
+
+    _initializeIdleDetection();
+    detach(_cleanupOnStartup());
+    _startPeriodicTimestampSaving();
+    _workingHoursTimer = _timers.periodic(kHousekeepingInterval, [this] { detach(_checkSchedule()); });
+}
+
+TimerService::~TimerService() = default;
+
+// The idle edges of the absence handling are wired here, once, when idle detection is on.
+void TimerService::_initializeIdleDetection() {}
+
+QCoro::Task<> TimerService::_cleanupOnStartup()
+{
+    try {
+        co_await _store.cleanupIncompleteSessionsOnStartup();
+    } catch (...) {
+        logFailure(kTimer, QStringLiteral("startup cleanup failed"));
+    }
+}
+
+void TimerService::_startPeriodicTimestampSaving()
+{
+    _timestampTimer = _timers.periodic(kHousekeepingInterval, [this] { detach(_store.saveLastActiveTime()); });
+}
+
+// --- Settings as used ---
+
+void TimerService::_warnOnce(const char *key, int value, const QString &message)
+{
+    const QString k = QString::fromLatin1(key);
+    if (_warnedValues.contains(k) && _warnedValues.value(k) == value)
+        return;
+    _warnedValues.insert(k, value);
+    AppLog::warn(kTimer, message);
+}
+
+int TimerService::_minutesSetting(const char *key, int minutes)
+{
+    if (minutes > 0) {
+        _warnedValues.remove(QString::fromLatin1(key));
+        return minutes;
+    }
+    _warnOnce(key, minutes, QStringLiteral("%1 is %2, using 1 min").arg(QString::fromLatin1(key)).arg(minutes));
+    return 1;
+}
+
+int TimerService::_longBreakInterval()
+{
+    const int interval = _settings.longBreakInterval();
+    const char *key = prefs::longBreakIntervalSessions.key;
+    if (interval > 0) {
+        _warnedValues.remove(QString::fromLatin1(key));
+        return interval;
+    }
+    _warnOnce(key, interval,
+              QStringLiteral("%1 is %2, no break is long").arg(QString::fromLatin1(key)).arg(interval));
+    return 0;
+}
+
+int TimerService::focusDurationSeconds()
+{
+    return _minutesSetting(prefs::focusDurationMinutes.key, _settings.focusDurationMinutes()) * 60;
+}
+
+// --- The cycle ---
+
+QCoro::Task<> TimerService::startFocus(std::optional<std::chrono::seconds> duration)
+{
+    const TimerState kind = timerState.value()->kind();
+    if (kind == TimerState::focusing || kind == TimerState::breaking || _transitionRunning)
+        co_return;
+    TransitionScope running(_transitionRunning);
+
+    co_await _leaveHold(std::nullopt, true);
+
+    const std::int64_t planned = duration ? duration->count() : focusDurationSeconds();
+    const QDateTime start = clock().now();
+    std::int64_t id = 0;
+    try {
+        id = co_await _store.insertFocusSession(FocusSessionsCompanion::insert(start, planned));
+    } catch (...) {
+        logFailure(kTimer, QStringLiteral("starting a focus session failed"));
+        co_return;
+    }
+    AppLog::info(kTimer, QStringLiteral("focus session %1 started, %2s").arg(id).arg(planned));
+
+    _setState(std::make_shared<const TimerFocusing>(id, start, planned, planned, 0));
+    promptShown = false;
+    showSnoozePrompt = false;
+    if (_settings.idleDetectionEnabled())
+        _idle.startMonitoring();
+    detach(_windows.notifySubWindowsToHide());
+    _startTimer();
+}
+
+void TimerService::_startTimer()
+{
+    tickTimer = _timers.periodic(kTickInterval, [this] { detach(_updateRemainingTime()); });
+}
+
+QCoro::Task<> TimerService::_updateRemainingTime()
+{
+    detach(_windows.updateTrayMenu());
+    const TimerStatePtr state = timerState.value();
+    const QDateTime now = clock().now();
+
+    if (const auto *focus = stateAs<TimerFocusing>(state)) {
+        const std::int64_t r = focus->plannedDurationSeconds + focus->snoozeSeconds - elapsedSeconds(focus->startTime, now);
+        if (r > 0 && r <= kPromptSeconds) {
+            if (!promptShown) {
+                promptShown = true;
+                showSnoozePrompt = true;
+                AppLog::info(kTimer, QStringLiteral("break in %1s, showing the snooze prompt").arg(r));
+                detach(_navigation.navigateToBreak());
+                detach(_windows.showWindowSnooze());
+            }
+            detach(ipcSnooze(int(r)));
+        }
+        if (r < 1) {
+            co_await _handleTimerComplete();
+        } else if (r != focus->remaining) {
+            _setState(focus->copyWith(r));
+            if (_deps.onFocusSecondTick)
+                _deps.onFocusSecondTick(int(r));
+        }
+    } else if (const auto *pause = stateAs<TimerBreaking>(state)) {
+        const std::int64_t r = pause->plannedDurationSeconds - elapsedSeconds(pause->startTime, now);
+        if (r < 1) {
+            co_await _handleTimerComplete();
+        } else if (r != pause->remaining) {
+            _setState(pause->copyWith(r));
+            detach(ipcUpdateRemainingTime());
+        }
+    }
+}
+
+QCoro::Task<> TimerService::_handleTimerComplete()
+{
+    tickTimer.reset();
+    promptShown = false;
+    consoleLine(QStringLiteral("⏰ Timer complete, clearing break notification"));
+    detach(_notifications.clearNotification());
+
+    const TimerStatePtr state = timerState.value();
+    if (stateAs<TimerFocusing>(state)) {
+        AppLog::info(kTimer, QStringLiteral("focus session complete"));
+        co_await takeBreak();
+    } else if (const auto *pause = stateAs<TimerBreaking>(state)) {
+        AppLog::info(kTimer, QStringLiteral("break complete"));
+        co_await _store.completeBreakSessionById(pause->sessionId, elapsedSeconds(pause->startTime, clock().now()));
+        _setState(TimerInitial::instance());
+        showSnoozePrompt = false;
+        detach(_windows.notifySubWindowsToHide());
+        co_await _windows.hideWindow();
+        co_await _windows.minimizeWindow();
+        co_await _windows.restoreMainWindowView();
+        co_await _navigation.navigateToTimer();
+        // A hold that began while the window was put back stays: starting now would end it.
+        if (isOnHold())
+            co_return;
+        co_await startFocus();
+    }
+}
+
+QCoro::Task<> TimerService::takeBreak()
+{
+    const TimerStatePtr state = timerState.value();
+    const auto *focus = stateAs<TimerFocusing>(state);
+    if (!focus || _transitionRunning)
+        co_return;
+    TransitionScope running(_transitionRunning);
+
+    const QDateTime end = clock().now();
+    co_await _store.completeFocusSession(focus->sessionId, end, elapsedSeconds(focus->startTime, end), false);
+
+    tickTimer.reset();
+    completedFocusCount += 1;
+    const int interval = _longBreakInterval();
+    const bool isLong = _settings.longBreakEnabled() && interval > 0 && completedFocusCount > 0
+                        && completedFocusCount % interval == 0;
+    const std::int64_t planned =
+        std::int64_t(isLong ? _minutesSetting(prefs::longBreakDurationMinutes.key, _settings.longBreakDurationMinutes())
+                            : _minutesSetting(prefs::breakDurationMinutes.key, _settings.breakDurationMinutes()))
+        * 60;
+    const QDateTime start = clock().now();
+
+    BreakSessionsCompanion row = BreakSessionsCompanion::insert(start, planned);
+    row.focusSessionId = std::optional<std::int64_t>(focus->sessionId);
+    row.breakType = isLong ? QStringLiteral("long") : QStringLiteral("short");
+    row.isLongBreak = isLong;
+    std::int64_t id = 0;
+    try {
+        id = co_await _store.insertBreakSession(std::move(row));
+    } catch (...) {
+        logFailure(kTimer, QStringLiteral("starting the break after focus failed"));
+        co_return;
+    }
+
+    _setState(std::make_shared<const TimerBreaking>(id, start, planned, planned));
+    promptShown = false;
+    showSnoozePrompt = false;
+    co_await _navigation.navigateToBreak();
+    detach(ipcUpdateRemainingTime());
+    _idle.stopMonitoring();
+    _startTimer();
+    detach(_windows.notifySubWindowsToShow());
+    detach(_windows.showWindowBreak());
+}
+
+void TimerService::snooze(std::optional<int> minutesToAdd)
+{
+    const int m = minutesToAdd.value_or(_settings.snoozeMinutes());
+    const std::int64_t c = std::int64_t(m) * 60;
+    const TimerStatePtr state = timerState.value();
+    const QDateTime now = clock().now();
+
+    if (const auto *focus = stateAs<TimerFocusing>(state)) {
+        detach(_store.incrementFocusSessionSnoozeCount(focus->sessionId));
+        const std::int64_t elapsed = elapsedSeconds(focus->startTime, now);
+        _setState(focus->copyWith(c, std::nullopt, c + elapsed - focus->plannedDurationSeconds));
+        _restartFocusCountdown();
+        AppLog::info(kTimer, QStringLiteral("break snoozed by %1 min").arg(m));
+    } else if (const auto *pause = stateAs<TimerBreaking>(state)) {
+        const std::int64_t elapsed = elapsedSeconds(pause->startTime, now);
+        _setState(std::make_shared<const TimerBreaking>(pause->sessionId, pause->startTime, c + elapsed, c));
+        AppLog::info(kTimer, QStringLiteral("break extended by %1 min").arg(m));
+    }
+}
+
+void TimerService::_restartFocusCountdown()
+{
+    promptShown = false;
+    showSnoozePrompt = false;
+    detach(_notifications.clearNotification());
+    _startTimer();
+    if (_settings.idleDetectionEnabled())
+        _idle.startMonitoring();
+}
+
+void TimerService::skipUpcomingBreak()
+{
+    const TimerStatePtr state = timerState.value();
+    const auto *focus = stateAs<TimerFocusing>(state);
+    if (!focus)
+        return;
+    tickTimer.reset();
+    detach(_store.incrementFocusSessionSkipBreakCount(focus->sessionId));
+    const std::int64_t f = focusDurationSeconds();
+    const std::int64_t elapsed = elapsedSeconds(focus->startTime, clock().now());
+    _setState(focus->copyWith(f, f + elapsed - focus->snoozeSeconds));
+    detach(_windows.notifySubWindowsToHide());
+    _restartFocusCountdown();
+    AppLog::info(kTimer, QStringLiteral("upcoming break skipped"));
+}
+
+void TimerService::skipBreak()
+{
+    const TimerStatePtr state = timerState.value();
+    const auto *pause = stateAs<TimerBreaking>(state);
+    if (!pause)
+        return;
+    tickTimer.reset();
+    detach(_store.skipBreakSession(elapsedSeconds(pause->startTime, clock().now()), pause->sessionId));
+    _setState(TimerInitial::instance());
+    showSnoozePrompt = false;
+    AppLog::info(kTimer, QStringLiteral("break skipped"));
+}
+
+void TimerService::reset()
+{
+    detach(_store.saveLastActiveTime());
+    const TimerStatePtr state = timerState.value();
+    const QDateTime now = clock().now();
+    if (const auto *focus = stateAs<TimerFocusing>(state)) {
+        detach(_store.completeFocusSession(focus->sessionId, now, elapsedSeconds(focus->startTime, now),
+                                           focus->remaining > 0));
+    } else if (const auto *pause = stateAs<TimerBreaking>(state)) {
+        detach(_store.completeBreakSessionById(pause->sessionId, elapsedSeconds(pause->startTime, now)));
+    }
+    _idle.stopMonitoring();
+    tickTimer.reset();
+    _setState(TimerInitial::instance());
+    promptShown = false;
+    showSnoozePrompt = false;
+    detach(_notifications.clearNotification());
+    AppLog::info(kTimer, QStringLiteral("reset"));
+}
+
+QCoro::Task<std::optional<FocusSession>> TimerService::_runningFocusRow()
+{
+    const TimerStatePtr state = timerState.value();
+    const auto *focus = stateAs<TimerFocusing>(state);
+    if (!focus)
+        co_return std::nullopt;
+    co_return co_await _store.getFocusSessionById(focus->sessionId);
+}
+
+QCoro::Task<int> TimerService::currentSnoozeCount()
+{
+    const std::optional<FocusSession> row = co_await _runningFocusRow();
+    co_return row ? int(row->snoozeCount) : 0;
+}
+
+QCoro::Task<int> TimerService::currentSkipBreakCount()
+{
+    const std::optional<FocusSession> row = co_await _runningFocusRow();
+    co_return row ? int(row->skipBreakCount) : 0;
+}
+
+// --- Break overlays ---
+
+QCoro::Task<> TimerService::ipcUpdateRemainingTime()
+{
+    const TimerStatePtr state = timerState.value();
+    const TimerState kind = state->kind();
+    if (kind != TimerState::focusing && kind != TimerState::breaking)
+        co_return;
+    const PeriodSeconds seconds = periodSeconds(state);
+    QCborMap argument;
+    argument.insert(QStringLiteral("remainingSeconds"), qint64(seconds.remaining));
+    argument.insert(QStringLiteral("totalSeconds"), qint64(seconds.planned));
+    argument.insert(QStringLiteral("type"), kind == TimerState::breaking ? QStringLiteral("break") : QStringLiteral("focus"));
+    co_await _sendToOverlays(QStringLiteral("timer_update"), std::move(argument));
+}
+
+QCoro::Task<> TimerService::ipcSnooze(int remainingSeconds)
+{
+    const int skips = co_await currentSkipBreakCount();
+    const int snoozes = co_await currentSnoozeCount();
+    QCborMap argument;
+    argument.insert(QStringLiteral("remainingSeconds"), remainingSeconds);
+    argument.insert(QStringLiteral("canSkip"), _settings.canSkipBreak(skips));
+    argument.insert(QStringLiteral("canSnooze"), _settings.canSnoozeBreak(snoozes));
+    argument.insert(QStringLiteral("snoozeCustomValue"), _settings.snoozeMinutes());
+    co_await _sendToOverlays(QStringLiteral("snooze"), std::move(argument));
+}
+
+QCoro::Task<> TimerService::_sendToOverlays(QString method, QCborMap argument)
+{
+    const QList<int> ids = _windows.overlayMonitorIds();
+    try {
+        for (const int id : ids)
+            co_await _windows.invokeWindowChannel(QStringLiteral("sub_window_%1").arg(id), method, QCborValue(argument));
+    } catch (...) {
+        consoleLine(QStringLiteral("🪟  invoke Error in timerservice ") + errorText(std::current_exception()));
+    }
+}
+
+// --- The transition log ---
+
+QString TimerService::_transitionLabel() const
+{
+    const TimerStatePtr state = timerState.value();
+    if (const auto *focus = stateAs<TimerFocusing>(state))
+        return QStringLiteral("focusing (session %1)").arg(focus->sessionId);
+    if (const auto *pause = stateAs<TimerBreaking>(state))
+        return QStringLiteral("break (session %1)").arg(pause->sessionId);
+    if (stateAs<TimerIdle>(state))
+        return QStringLiteral("idle");
+    return suspendedUntil.value() ? QStringLiteral("on hold") : QStringLiteral("ready");
+}
+
+void TimerService::_logTransition()
+{
+    const QString label = _transitionLabel();
+    if (lastLoggedLabel == label)
+        return;
+    AppLog::info(kTimer, QStringLiteral("%1 -> %2").arg(lastLoggedLabel.value_or(QStringLiteral("start")), label));
+    lastLoggedLabel = label;
+}
+
+} // namespace lumivanta
