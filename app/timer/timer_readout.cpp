@@ -28,7 +28,12 @@ QFont TimerReadoutStyle::mainFont()
 
 QFont TimerReadoutStyle::captionFont()
 {
-    return currentTheme().textTheme.bodyMedium.tabularFont();
+    QFont f = currentTheme().textTheme.bodyMedium.tabularFont();
+    // Emoji in colour rather than DejaVu's outlines.
+    QStringList families = f.families();
+    families.insert(1, QStringLiteral("Noto Color Emoji"));
+    f.setFamilies(families);
+    return f;
 }
 
 QStringList readoutCaptionLines(const QString &caption, const QFont &font, qreal width)

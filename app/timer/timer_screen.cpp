@@ -99,8 +99,8 @@ void TimerScreen::updateRightColumn(bool force)
         old->deleteLater();
     }
     _rightView = view ? view : new QWidget;
-    _rightView->setAutoFillBackground(false);
     _scroll->setWidget(_rightView);
+    _rightView->setAutoFillBackground(false); // the page's background shows through
 }
 
 bool TimerScreen::eventFilter(QObject *watched, QEvent *event)
