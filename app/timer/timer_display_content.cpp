@@ -13,17 +13,8 @@ namespace lumivanta {
 
 QString timerStateName(TimerState state)
 {
-    switch (state) {
-    case TimerState::none:
-        return QStringLiteral("none");
-    case TimerState::idle:
-        return QStringLiteral("idle");
-    case TimerState::focusing:
-        return QStringLiteral("focusing");
-    case TimerState::breaking:
-        return QStringLiteral("breaking");
-    }
-    return {};
+    // "TimerState.focusing" without its type.
+    return toString(state).section(QLatin1Char('.'), 1);
 }
 
 TimerDisplayContent timerDisplayContent(const TimerDisplayInput &in, const AppLocalizations &texts,
