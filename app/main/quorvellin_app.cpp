@@ -7,6 +7,8 @@
 #include "app/services/single_instance_guard.h"
 #include "app/services/window_tray_service.h"
 #include "app/settings/settings_service.h"
+#include "app/timer/timer_screen.h"
+#include "app/timer/timer_service.h"
 #include "app/utils/app_log.h"
 #include "app/utils/app_theme.h"
 #include "app/utils/console.h"
@@ -14,6 +16,7 @@
 #include "app/utils/service_locator.h"
 #include "app/utils/theme_style.h"
 #include "app/utils/window_options.h"
+#include "app/widgets/timer_status_banner.h"
 
 #include <QApplication>
 #include <QVBoxLayout>
@@ -48,6 +51,11 @@ QuorvellinApp::QuorvellinApp(QWidget *parent) : QWidget(parent)
     _home = new HomeScreen([this] { _toggleTheme(); }, settings.isDarkMode.value(), this);
     _frameControl = std::make_unique<HostWindowFrameControl>(getIt().get<HostWindow>());
     _home->setWindowControl(_frameControl.get());
+    _home->setTimerState(QBindable<TimerState>(&getIt().get<TimerService>()._state));
+    _home->setPageFactory([](NavigationItem page) -> QWidget * {
+        return page == NavigationItem::timer ? new TimerScreen : HomeScreen::placeholderPage(page);
+    });
+    _home->setStatusBannerFactory([] { return new TimerStatusBanner; });
     layout->addWidget(_home);
 }
 
