@@ -2,6 +2,7 @@
 
 #include "app/l10n/app_localizations.h"
 #include "app/screens/paragraph_text.h"
+#include "app/screens/underlay_cache.h"
 #include "app/utils/theme_palette.h"
 #include "app/utils/theme_style.h"
 #include "app/widgets/elided_label.h"
@@ -32,10 +33,15 @@ public:
         setAttribute(Qt::WA_TransparentForMouseEvents);
     }
 
+    void setAnimating(bool animating) { _underlay.setActive(animating); }
+    const UnderlayCache &underlay() const { return _underlay; }
+
 protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter p(this);
+        if (_underlay.isOpaque())
+            _underlay.paint(p);
         p.setRenderHint(QPainter::Antialiasing);
         const QPointF centre = QRectF(rect()).center();
         p.translate(centre.x(), centre.y() + (_offset ? *_offset : 0));
@@ -53,6 +59,7 @@ private:
     const qreal *_offset;
     const qreal *_scaleY;
     const qreal *_turn;
+    UnderlayCache _underlay{this};
 };
 
 QColor primaryColour(const AppTheme &theme) { return theme.colors.primary; }
@@ -115,7 +122,9 @@ QVariantAnimation *BreakActivities::makeMotion(const Motion &motion, const QEasi
     animation->setStartValue(0.0);
     animation->setEndValue(1.0);
     animation->setLoopCount(-1);
-    QWidget *glyph = _parts[card].glyph;
+    auto *glyph = static_cast<MovingGlyph *>(_parts[card].glyph);
+    connect(animation, &QAbstractAnimation::stateChanged, glyph,
+            [glyph](QAbstractAnimation::State state) { glyph->setAnimating(state == QAbstractAnimation::Running); });
     connect(animation, &QVariantAnimation::valueChanged, glyph, [motion, curve, value, glyph](const QVariant &v) {
         const qreal t = v.toReal();
         const qreal phase = t < 0.5 ? 2 * t : 2 - 2 * t;

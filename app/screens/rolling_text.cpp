@@ -48,6 +48,7 @@ void RollingText::setText(const QString &text)
         updateGeometry();
     if (rolls && isVisible()) {
         _progress = 0;
+        _underlay.setActive(true);
         _roll->start();
     } else {
         finishRoll();
@@ -80,6 +81,7 @@ void RollingText::setColour(ThemeColour colour)
 void RollingText::finishRoll()
 {
     _roll->stop();
+    _underlay.setActive(false);
     _progress = 1;
     for (Slot &slot : _slots)
         slot.leaving = QChar();
@@ -130,6 +132,8 @@ QSize RollingText::sizeHint() const
 void RollingText::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
+    if (_underlay.isOpaque())
+        _underlay.paint(p);
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setFont(_font);
     p.setPen(_colour(currentTheme()));

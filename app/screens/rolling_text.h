@@ -5,6 +5,7 @@
 // right, so a text that grows or shrinks keeps its last characters in place. The roll runs only
 // while the widget is visible.
 #include "app/screens/theme_colour.h"
+#include "app/screens/underlay_cache.h"
 
 #include <QFont>
 #include <QWidget>
@@ -34,6 +35,7 @@ public:
     QList<QRectF> slotBoxes() const;
 
     QSize sizeHint() const override;
+    const UnderlayCache &underlay() const { return _underlay; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -54,6 +56,7 @@ private:
     std::vector<Slot> _slots;
     QVariantAnimation *_roll;
     qreal _progress = 1;
+    UnderlayCache _underlay{this};
 };
 
 } // namespace lumivanta

@@ -49,7 +49,9 @@ public:
     qreal countdown() const;
     bool isCountingDown() const;
 
+    // Always the panel's size where there is room, whatever the note's wrapping would allow.
     QSize sizeHint() const override { return panelSize; }
+    bool hasHeightForWidth() const override { return false; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
