@@ -2,6 +2,7 @@
 
 #include "app/utils/service_locator.h"
 #include "platform/qt_displays.h"
+#include "platform/qt_system_tray_icon.h"
 #include "platform/qt_window_appearance.h"
 #include "platform/x11_host_window.h"
 
@@ -21,6 +22,7 @@ void registerPlatformFacilities(RuntimeWindow &window, std::unique_ptr<WindowCon
     registry.registerLazySingleton<Displays>([] { return new QtDisplays; });
     // crash-reporting bridge, preferences store, SQLite (nothing to register), menu-bar status
     // item, URL opener: registered here by their facilities, in this order
+    registry.registerLazySingleton<TrayIcon>([] { return new QtSystemTrayIcon; });
     registry.registerLazySingleton<HostWindow>([w, windowButtonsVisible] { return new X11HostWindow(w, windowButtonsVisible); });
     // The embedder's view: where the library installs its root widget.
     registry.registerLazySingleton<RootView>([w] { return static_cast<RootView *>(w->contentView()); });

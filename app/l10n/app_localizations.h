@@ -31,6 +31,22 @@ public:
     virtual QString appTitle() const = 0;
     virtual QString hoursCount(int n) const = 0;
     virtual QString sessionsToday(int n) const = 0;
+    // Menu-bar icon and menu
+    virtual QString trayToolTip() const = 0;
+    virtual QString trayOutsideWorkingHours(const QString &until) const = 0;
+    virtual QString trayOnHoldUntil(const QString &until) const = 0;
+    virtual QString trayNextBreakIn(int minutes) const = 0;
+    virtual QString trayBreakMinutesLeft(int minutes) const = 0;
+    virtual QString trayReady() const = 0;
+    virtual QString trayOpenApp() const = 0;
+    virtual QString trayTakePauseNow() const = 0;
+    virtual QString trayOnHold() const = 0;
+    virtual QString trayThirtyMinutes() const = 0;
+    virtual QString trayRestOfDay() const = 0;
+    virtual QString trayHoldCustom() const = 0;
+    virtual QString trayResumeNow() const = 0;
+    virtual QString traySettings() const = 0;
+    virtual QString trayQuit() const = 0;
     // Health score: metric titles and descriptions
     virtual QString healthNaturalBreaksTitle() const = 0;
     virtual QString healthNaturalBreaksDescription(qint64 count) const = 0;

@@ -19,6 +19,22 @@ public:
     QString appTitle() const override { return QStringLiteral("Lumivanta"); }
     QString hoursCount(int n) const override { return plural(localeName(), n, QStringLiteral("1 Stunde"), QStringLiteral("{n} Stunden")); }
     QString sessionsToday(int n) const override { return plural(localeName(), n, QStringLiteral("1 Sitzung heute"), QStringLiteral("{n} Sitzungen heute")); }
+    // Menu-bar icon and menu
+    QString trayToolTip() const override { return QStringLiteral("Lumivanta - Health & Wellness Tool"); }
+    QString trayOutsideWorkingHours(const QString &until) const override { return QStringLiteral("Außerhalb der Arbeitszeit · bis %1").arg(until); }
+    QString trayOnHoldUntil(const QString &until) const override { return QStringLiteral("Nicht stören bis %1").arg(until); }
+    QString trayNextBreakIn(int minutes) const override { return QStringLiteral("Nächste Pause in %1 Min.").arg(minutes); }
+    QString trayBreakMinutesLeft(int minutes) const override { return QStringLiteral("Pause · noch %1 Min.").arg(minutes); }
+    QString trayReady() const override { return QStringLiteral("Bereit, wenn Sie es sind"); }
+    QString trayOpenApp() const override { return QStringLiteral("Lumivanta öffnen"); }
+    QString trayTakePauseNow() const override { return QStringLiteral("Jetzt eine Pause machen"); }
+    QString trayOnHold() const override { return QStringLiteral("Nicht stören"); }
+    QString trayThirtyMinutes() const override { return QStringLiteral("30 Minuten"); }
+    QString trayRestOfDay() const override { return QStringLiteral("Für den Rest des Tages"); }
+    QString trayHoldCustom() const override { return QStringLiteral("Eigene Dauer …"); }
+    QString trayResumeNow() const override { return QStringLiteral("Jetzt fortsetzen"); }
+    QString traySettings() const override { return QStringLiteral("Einstellungen"); }
+    QString trayQuit() const override { return QStringLiteral("Beenden"); }
     // Health score: metric titles and descriptions
     QString healthNaturalBreaksTitle() const override { return QStringLiteral("Natürliche Pausen"); }
     QString healthNaturalBreaksDescription(qint64 count) const override { return QStringLiteral("System hat %1 natürliche Pausen via Abwesendheitsserkennung erkannt").arg(count); }

@@ -3,11 +3,13 @@
 #include "app/main/quorvellin_app.h"
 #include "app/main/setup_locator.h"
 #include "app/services/launch_at_login.h"
+#include "app/services/main_channel_handler.h"
 #include "app/services/notification_service.h"
 #include "app/services/reminder_service.h"
 #include "app/services/single_instance_guard.h"
 #include "app/services/window_tray_service.h"
 #include "app/settings/settings_service.h"
+#include "app/timer/timer_service.h"
 #include "app/utils/app_config.h"
 #include "app/utils/app_log.h"
 #include "app/utils/detach.h"
@@ -33,7 +35,19 @@ QCoro::Task<> showMainWindow() { return getIt().get<WindowTrayService>().showWin
 QCoro::Task<> initializeSettings() { return getIt().get<SettingsService>().initialize(); }
 QCoro::Task<> initializeNotifications() { return getIt().get<NotificationService>().initialize(); }
 QCoro::Task<> initializeReminders() { return getIt().get<ReminderService>().initialize(); }
-QCoro::Task<> initializeTray() { return getIt().get<WindowTrayService>().initialize(); }
+QCoro::Task<> initializeTray()
+{
+    co_await getIt().get<WindowTrayService>().initialize();
+    getIt().get<TimerService>(); // the menu's first build creates the timer
+}
+
+// Step 5: secondary runtimes reach the main runtime over "main" from now on.
+void installMainChannel()
+{
+    MainChannelDeps deps = MainChannelDeps::fromRegistry();
+    deps.markReminderDone = [](QString id) { return getIt().get<ReminderService>().markDone(std::move(id)); };
+    MethodChannel(QStringLiteral("main"), hostMessenger()).setMethodCallHandler(mainChannelHandler(std::move(deps)));
+}
 
 // The main window starts hidden; overlays for the other displays follow three seconds later.
 QCoro::Task<> readyStep()
@@ -99,6 +113,7 @@ QCoro::Task<> runMainRuntime(QStringList arguments)
     if (!first)
         co_return;
 
+    installMainChannel();
     launchAtLogin().prepare();
     setupLocator();
 
@@ -116,6 +131,7 @@ QCoro::Task<> runMainRuntime(QStringList arguments)
     }
 
     AppLog::info(kStartup, QStringLiteral("running in the tray"));
+    detach(getIt().get<TimerService>().autostartIfEnabled());
     getIt().get<RootView>().setRootWidget(new QuorvellinApp);
 }
 

@@ -10,6 +10,7 @@
 #include "app/services/system_idle_service.h"
 #include "app/services/window_tray_service.h"
 #include "app/settings/settings_service.h"
+#include "app/timer/timer_service.h"
 #include "app/utils/service_locator.h"
 #include "platform/freedesktop_notifications.h"
 #include "platform/idle_source.h"
@@ -28,7 +29,16 @@ void setupLocator()
     r.registerLazySingleton<NotificationService>([] {
         NotificationHooks hooks;
         hooks.snoozeMinutes = [] { return getIt().get<SettingsService>().snoozeMinutes(); };
-        hooks.hasTimer = [] { return false; };
+        hooks.hasTimer = [] { return getIt().isCreated<TimerService>(); };
+        hooks.skipUpcomingBreak = []() -> QCoro::Task<> {
+            getIt().get<TimerService>().skipUpcomingBreak();
+            co_return;
+        };
+        hooks.snooze = [](int minutes) -> QCoro::Task<> {
+            getIt().get<TimerService>().snooze(minutes);
+            co_return;
+        };
+        hooks.closeToTray = [] { return getIt().get<WindowTrayService>().closeToTray(); };
         return new NotificationService(std::make_unique<FreedesktopNotifications>(), std::move(hooks));
     });
     r.registerLazySingleton<WindowTrayService>([] { return new WindowTrayService; });
@@ -42,6 +52,12 @@ void setupLocator()
     });
     r.registerLazySingleton<SystemIdleService>([] {
         return new SystemIdleService(getIt().get<SettingsService>().idleThresholdSeconds(), createIdleSource());
+    });
+    r.registerLazySingleton<TimerService>([] {
+        TimerService::Deps deps = TimerService::Deps::fromRegistry();
+        ReminderService &reminders = getIt().get<ReminderService>();
+        deps.onFocusSecondTick = [&reminders](int secondsUntilBreak) { reminders.onFocusSecondTick(secondsUntilBreak); };
+        return new TimerService(std::move(deps));
     });
 }
 

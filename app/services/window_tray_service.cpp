@@ -3,6 +3,7 @@
 #include "app/services/navigation_service.h"
 
 #include "app/services/error_logging_service.h"
+#include "app/settings/settings_service.h"
 #include "app/utils/app_log.h"
 #include "app/utils/console.h"
 #include "app/utils/detach.h"
@@ -36,6 +37,7 @@ WindowTrayService::Deps WindowTrayService::Deps::fromRegistry()
             detach(getIt().get<ErrorLoggingService>().logError(std::move(error), std::move(context), std::move(stack)));
     };
     d.navigateToTimer = [] { return getIt().get<NavigationService>().navigateToTimer(); };
+    d.tray = TrayMenu::Deps::fromRegistry();
     return d;
 }
 
@@ -43,7 +45,7 @@ WindowTrayService::WindowTrayService() : WindowTrayService(Deps::fromRegistry())
 
 WindowTrayService::WindowTrayService(Deps deps)
     : _deps(std::move(deps)), _queue(_deps.reportError, _deps.timing),
-      _promptChannel(QStringLiteral("lumivanta/prompt"), *_deps.hostMessenger)
+      _promptChannel(QStringLiteral("lumivanta/prompt"), *_deps.hostMessenger), _tray(*this, _deps.tray)
 {
 }
 
@@ -64,7 +66,12 @@ QCoro::Task<> WindowTrayService::initialize()
     QObject::connect(&window, &HostWindow::minimized, context, [this] { onWindowMinimize(); });
     co_await window.setPreventClose(true);
     _checkMultipleScreens();
-    // The menu-bar icon and the settings effects are set up here once the tray half exists.
+    co_await _tray._setupTrayIcon();
+    // Runs now and at every change of the language. "locale_update" to the overlays and the
+    // dark-mode effect join here with the secondary windows.
+    SettingsService *settings = _deps.tray.settings;
+    _languageEffect = settings->locale.addNotifier([this] { detach(updateTrayMenu()); });
+    detach(updateTrayMenu());
     initialized = true;
     AppLog::info(kWindow, QStringLiteral("tray service ready (startup: true, multiple screens: %1)").arg(yesNo(hasMultipleScreens)));
 }
@@ -80,6 +87,7 @@ QCoro::Task<> WindowTrayService::showReminder(Reminder reminder, bool preview)
 void WindowTrayService::dispose()
 {
     _windowListener.reset();
+    _tray.stopListening();
     initialized = false;
     consoleLine(QStringLiteral("🪟 WindowTrayService disposed"));
 }

@@ -1,8 +1,10 @@
 #pragma once
 // The main runtime's owner of the main window: the queue of window operations and the shapes the
 // window takes (normal, hidden, minimised, the pre-break prompt in the host's panel, the
-// frameless full-screen break). The menu-bar icon and the secondary windows join this class.
+// frameless full-screen break), and the menu-bar icon with its menu. The secondary windows join
+// this class.
 #include "app/models/records.h"
+#include "app/services/tray_menu.h"
 #include "app/services/window_op_queue.h"
 #include "platform/channels/method_channel.h"
 #include "platform/displays.h"
@@ -31,8 +33,10 @@ public:
         std::function<QCoro::Task<>()> navigateToTimer;
         WindowOpQueue::Timing timing;
         std::chrono::milliseconds frameWaitLimit{500};
+        TrayMenu::Deps tray;
 
-        // The registered platform facilities, the host messenger and ErrorLoggingService.
+        // The registered platform facilities, the host messenger, ErrorLoggingService and the
+        // menu's collaborators.
         static Deps fromRegistry();
     };
 
@@ -50,7 +54,8 @@ public:
     bool promptActive = false;
     int windowOpGeneration() const { return _queue.generation(); }
 
-    // Once: host-window control and its events, close prevention, the display check.
+    // Once: host-window control and its events, close prevention, the display check, the
+    // menu-bar icon and the language effect.
     QCoro::Task<> initialize();
     void dispose();
 
@@ -78,6 +83,9 @@ public:
     // visible area (its full size at (0, 0) when it has none).
     static QRectF promptFrame(const DisplayInfo &primary);
 
+    TrayMenu &tray() { return _tray; }
+    QCoro::Task<> updateTrayMenu() { return _tray.updateTrayMenu(); }
+
     void onWindowClose();
     void onWindowMaximize();
     void onWindowUnmaximize();
@@ -98,6 +106,8 @@ private:
     WindowOpQueue _queue;
     MethodChannel _promptChannel;
     std::unique_ptr<QObject> _windowListener;
+    TrayMenu _tray;
+    QPropertyNotifier _languageEffect;
 };
 
 } // namespace lumivanta

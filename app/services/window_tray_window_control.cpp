@@ -9,7 +9,7 @@ namespace lumivanta {
 
 WindowTrayWindowControl::WindowTrayWindowControl(WindowTrayService &service) : _service(service) {}
 
-QCoro::Task<> WindowTrayWindowControl::updateTrayMenu() { co_return; }
+QCoro::Task<> WindowTrayWindowControl::updateTrayMenu() { return _service.updateTrayMenu(); }
 QCoro::Task<> WindowTrayWindowControl::showWindowSnooze() { return _service.showWindowSnooze(); }
 QCoro::Task<> WindowTrayWindowControl::showWindowBreak() { return _service.showWindowBreak(); }
 QCoro::Task<> WindowTrayWindowControl::hideWindow() { return _service.hideWindow(); }

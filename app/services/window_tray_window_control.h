@@ -1,7 +1,7 @@
 #pragma once
 // The window and tray service behind the timer's seam. The main window's shapes go to the
-// service's queue; the menu refresh and the break overlays do nothing until the service has the
-// menu-bar icon and the secondary windows.
+// service's queue and the menu refresh to its menu; the break overlays do nothing until the
+// service has the secondary windows.
 #include "app/services/window_control.h"
 
 namespace lumivanta {

@@ -1,11 +1,5 @@
-#include "app/services/window_tray_service.h"
-#include "tests/support/fake_displays.h"
-#include "tests/support/fake_host_window.h"
-#include "tests/support/fake_prompt_host.h"
-#include "tests/support/fake_root_view.h"
-#include "tests/support/fake_window_appearance.h"
-#include "tests/support/log_text.h"
 #include "tests/support/wait.h"
+#include "tests/support/window_tray_fixture.h"
 
 #include <QCborMap>
 #include <QTest>
@@ -15,51 +9,8 @@ using namespace lumivanta;
 using namespace std::chrono_literals;
 
 namespace {
-QCoro::Task<> countNavigation(int *navigations)
+class WindowTrayServiceTest : public test::WindowTrayFixture
 {
-    ++*navigations;
-    co_return;
-}
-
-class WindowTrayServiceTest : public ::testing::Test
-{
-protected:
-    void SetUp() override { test::startLog(); }
-
-    WindowTrayService &make(std::chrono::milliseconds limit = 10s)
-    {
-        WindowTrayService::Deps deps;
-        deps.hostWindow = &window;
-        deps.appearance = &appearance;
-        deps.displays = &displays;
-        deps.rootView = &root;
-        deps.hostMessenger = &messenger;
-        deps.reportError = [this](std::exception_ptr, QVariantMap context, QString) { reports.append(context); };
-        deps.navigateToTimer = [this] { return countNavigation(&navigations); };
-        deps.timing.timeLimit = limit;
-        deps.frameWaitLimit = 50ms;
-        service = std::make_unique<WindowTrayService>(std::move(deps));
-        return *service;
-    }
-
-    // Waits until the fake has seen `entry`, then a little longer for what follows it.
-    bool waitFor(const QString &entry)
-    {
-        const bool seen = QTest::qWaitFor([&] { return timeline.entries.contains(entry); }, 2000);
-        QTest::qWait(50);
-        return seen;
-    }
-
-    test::Timeline timeline;
-    test::FakeHostWindow window{timeline};
-    test::FakeWindowAppearance appearance{timeline};
-    test::FakeDisplays displays;
-    test::FakeRootView root;
-    InProcessMessenger messenger;
-    test::FakePromptHost prompt{timeline, messenger};
-    QList<QVariantMap> reports;
-    int navigations = 0;
-    std::unique_ptr<WindowTrayService> service;
 };
 } // namespace
 
@@ -74,7 +25,7 @@ TEST_F(WindowTrayServiceTest, normal_show_runs_its_steps_in_order)
                            "appearance:no mask", "appearance:shadow on", "getSize()", "setPosition(40,12.5)", "show()",
                            "getSize()", "setSize(1200x801)", "setSize(1200x800)", "setOpacity(1)", "focus()"}));
     EXPECT_TRUE(s.windowVisible.value());
-    EXPECT_TRUE(test::logText().contains(QStringLiteral("INFO  [main] window: showWindow done in ")));
+    EXPECT_TRUE(log().contains(QStringLiteral("INFO  [main] window: showWindow done in ")));
 }
 
 TEST_F(WindowTrayServiceTest, hide_leaves_the_window_hidden_off_the_taskbar_and_runs_the_hook)
@@ -164,7 +115,7 @@ TEST_F(WindowTrayServiceTest, prompt_waits_for_a_drawn_frame_at_most_its_limit)
     root.frameComes = false;
     test::wait(s.showWindowSnooze());
     EXPECT_EQ(root.frameWaits, 1);
-    const QString log = test::logText();
+    const QString log = WindowTrayFixture::log();
     EXPECT_TRUE(log.contains(QStringLiteral("WARN  [main] window: no frame within 500 ms before the snooze resize")));
     EXPECT_TRUE(log.contains(QStringLiteral("window: showWindowSnooze done in ")));
     EXPECT_TRUE(timeline.entries.contains(QStringLiteral("prompt:show 800,640 460x140")));
@@ -209,11 +160,11 @@ TEST_F(WindowTrayServiceTest, ending_the_prompt_reports_a_stolen_focus_and_never
     WindowTrayService &s = make();
     prompt.endReply = true;
     test::wait(s.hideWindow());
-    EXPECT_TRUE(test::logText().contains(QStringLiteral("WARN  [main] focus: the snooze prompt took the foreground")));
+    EXPECT_TRUE(log().contains(QStringLiteral("WARN  [main] focus: the snooze prompt took the foreground")));
 
     prompt.failEnd = true;
     test::wait(s.hideWindow());
-    const QString log = test::logText();
+    const QString log = WindowTrayFixture::log();
     EXPECT_TRUE(log.contains(QStringLiteral("WARN  [main] window: ending the snooze prompt failed: gone: no prompt host")))
         << log.toStdString();
     EXPECT_EQ(log.count(QStringLiteral("window: hideWindow done in ")), 2);
@@ -262,7 +213,7 @@ TEST_F(WindowTrayServiceTest, initialize_runs_once_and_a_close_request_hides_to_
     EXPECT_EQ(window.initializations, 1);
     EXPECT_TRUE(window.preventClose);
     EXPECT_TRUE(s.initialized && s.hasMultipleScreens);
-    EXPECT_EQ(test::logText().count(QStringLiteral("INFO  [main] window: tray service ready (startup: true, multiple screens: true)")), 1);
+    EXPECT_EQ(log().count(QStringLiteral("INFO  [main] window: tray service ready (startup: true, multiple screens: true)")), 1);
 
     test::wait(s.showWindow());
     timeline.clear();

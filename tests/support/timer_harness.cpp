@@ -1,16 +1,12 @@
 #include "tests/support/timer_harness.h"
 
 #include "app/utils/app_log.h"
-#include "platform/launch_at_startup_handler.h"
+#include "tests/support/memory_settings.h"
 #include "tests/support/wait.h"
 
 #include <QRegularExpression>
 
 namespace lumivanta::test {
-
-namespace {
-QCoro::Task<> ignoreReport(std::exception_ptr, QVariantMap, std::optional<QString>) { co_return; }
-} // namespace
 
 TimerTest::TimerTest()
 {
@@ -18,10 +14,7 @@ TimerTest::TimerTest()
         uncaught << errorText(error);
         return true;
     });
-    MethodChannel(QStringLiteral("launch_at_startup"), messenger).setMethodCallHandler(launchAtStartupHandler(loginItem));
-    launch.prepare(messenger);
-    settings = std::make_unique<SettingsService>(prefs, launch, ignoreReport);
-    wait(settings->initialize());
+    settings = settingsInMemory(prefs, loginItem, messenger, launch);
     setPref("idle_detection_enabled", false);
 
     auto source = std::make_unique<FakeIdleSource>();
