@@ -128,9 +128,10 @@ TEST(FaceSwitcher, a_new_face_cross_fades_in_while_shown_and_the_old_one_goes)
     faces.show();
     EXPECT_FALSE(faces.isSwitching());
 
-    auto *again = new QPointer<QWidget>(new QWidget);
-    faces.setFace(QStringLiteral("snooze"), *again);
+    QPointer<QWidget> again(new QWidget);
+    faces.setFace(QStringLiteral("snooze"), again);
     EXPECT_EQ(faces.face(), first) << "the same key keeps the face";
+    EXPECT_TRUE(again.isNull()) << "and deletes the one given";
 
     QPointer<QWidget> old(first);
     auto *second = new QWidget;
@@ -147,7 +148,6 @@ TEST(FaceSwitcher, a_new_face_cross_fades_in_while_shown_and_the_old_one_goes)
     faces.hide();
     faces.setFace(QStringLiteral("snooze"), new QWidget);
     EXPECT_FALSE(faces.isSwitching()) << "hidden, the face changes at once";
-    delete again;
 }
 
 TEST(BreakActivities, cards_show_their_texts_in_both_languages)
