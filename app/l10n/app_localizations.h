@@ -115,6 +115,35 @@ public:
     virtual QString activityRuleMinutes() const = 0;
     virtual QString activityRuleFeetAway() const = 0;
     virtual QString activityRuleSeconds() const = 0;
+    // Timer page: display, controls, stop dialogs and the status banner
+    virtual QString timerReady() const = 0;
+    virtual QString timerOutsideWorkingHours() const = 0;
+    virtual QString timerOnHold() const = 0;
+    virtual QString timerAway() const = 0;
+    virtual QString timerScreenTime() const = 0;
+    virtual QString timerBreak() const = 0;
+    virtual QString timerStartCaption() const = 0;
+    virtual QString timerHoldUntil() const = 0;
+    virtual QString timerHoldCaption() const = 0;
+    virtual QString timerIdleDetected() const = 0;
+    virtual QString timerSessionNumberToday(int n) const = 0;
+    virtual QString timerBreakNumberToday(int n) const = 0;
+    virtual QString timerBreakAt(const QString &time) const = 0;
+    virtual QString timerBackAt(const QString &time) const = 0;
+    virtual QString timerWavesBack(const QString &time) const = 0;
+    virtual QString timerStartButton() const = 0;
+    virtual QString timerResumeButton() const = 0;
+    virtual QString timerTakePauseNow() const = 0;
+    virtual QString timerStopSession() const = 0;
+    virtual QString timerEndBreak() const = 0;
+    virtual QString timerStopFocusQuestion() const = 0;
+    virtual QString timerStopSessionQuestion() const = 0;
+    virtual QString timerStopCancel() const = 0;
+    virtual QString timerStop() const = 0;
+    virtual QString bannerFocusTitle() const = 0;
+    virtual QString bannerFocusSubtitle() const = 0;
+    virtual QString bannerBreakTitle() const = 0;
+    virtual QString bannerBreakSubtitle() const = 0;
 };
 
 // The texts of a language; only its language code counts ("de_AT" is German). Any code other

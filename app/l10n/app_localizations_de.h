@@ -103,6 +103,35 @@ public:
     QString activityRuleMinutes() const override { return QStringLiteral("Minuten"); }
     QString activityRuleFeetAway() const override { return QStringLiteral("Fuß entfernt"); }
     QString activityRuleSeconds() const override { return QStringLiteral("Sekunden"); }
+    // Timer page: display, controls, stop dialogs and the status banner
+    QString timerReady() const override { return QStringLiteral("Bereit"); }
+    QString timerOutsideWorkingHours() const override { return QStringLiteral("Außerhalb der Arbeitszeit"); }
+    QString timerOnHold() const override { return QStringLiteral("Nicht stören"); }
+    QString timerAway() const override { return QStringLiteral("Abwesend"); }
+    QString timerScreenTime() const override { return QStringLiteral("Bildschirmzeit"); }
+    QString timerBreak() const override { return QStringLiteral("Pause"); }
+    QString timerStartCaption() const override { return QStringLiteral("Starten Sie Ihre Lumivanta-Zeit"); }
+    QString timerHoldUntil() const override { return QStringLiteral("bis"); }
+    QString timerHoldCaption() const override { return QStringLiteral("Keine Pausen, keine Erinnerungen 😌"); }
+    QString timerIdleDetected() const override { return QStringLiteral("Abwesendheit erkannt."); }
+    QString timerSessionNumberToday(int n) const override { return QStringLiteral("Sitzung %1 heute").arg(n); }
+    QString timerBreakNumberToday(int n) const override { return QStringLiteral("Pause %1 heute").arg(n); }
+    QString timerBreakAt(const QString &time) const override { return QStringLiteral("Pause um %1").arg(time); }
+    QString timerBackAt(const QString &time) const override { return QStringLiteral("Weiter um %1").arg(time); }
+    QString timerWavesBack(const QString &time) const override { return QStringLiteral("Weiter %1").arg(time); }
+    QString timerStartButton() const override { return QStringLiteral("Lumivanta starten"); }
+    QString timerResumeButton() const override { return QStringLiteral("Jetzt fortsetzen"); }
+    QString timerTakePauseNow() const override { return QStringLiteral("Jetzt eine Pause machen"); }
+    QString timerStopSession() const override { return QStringLiteral("Sitzung beenden"); }
+    QString timerEndBreak() const override { return QStringLiteral("Pause beenden"); }
+    QString timerStopFocusQuestion() const override { return QStringLiteral("Möchten Sie die aktuelle Fokussitzung wirklich beenden? Ihr Fortschritt wird gespeichert."); }
+    QString timerStopSessionQuestion() const override { return QStringLiteral("Möchten Sie die aktuelle Sitzung wirklich beenden?"); }
+    QString timerStopCancel() const override { return QStringLiteral("Abbrechen"); }
+    QString timerStop() const override { return QStringLiteral("Stopp"); }
+    QString bannerFocusTitle() const override { return QStringLiteral("Bildschirmzeitssitzung"); }
+    QString bannerFocusSubtitle() const override { return QStringLiteral("Bleiben Sie auf Ihre Arbeit konzentriert"); }
+    QString bannerBreakTitle() const override { return QStringLiteral("Pausenzeit"); }
+    QString bannerBreakSubtitle() const override { return QStringLiteral("Machen Sie eine gesunde Pause"); }
 };
 
 } // namespace lumivanta

@@ -103,6 +103,35 @@ public:
     QString activityRuleMinutes() const override { return QStringLiteral("minutes"); }
     QString activityRuleFeetAway() const override { return QStringLiteral("feet away"); }
     QString activityRuleSeconds() const override { return QStringLiteral("seconds"); }
+    // Timer page: display, controls, stop dialogs and the status banner
+    QString timerReady() const override { return QStringLiteral("Ready"); }
+    QString timerOutsideWorkingHours() const override { return QStringLiteral("Outside working hours"); }
+    QString timerOnHold() const override { return QStringLiteral("On hold"); }
+    QString timerAway() const override { return QStringLiteral("Away"); }
+    QString timerScreenTime() const override { return QStringLiteral("Screen Time"); }
+    QString timerBreak() const override { return QStringLiteral("Break"); }
+    QString timerStartCaption() const override { return QStringLiteral("Start your Lumivanta Time"); }
+    QString timerHoldUntil() const override { return QStringLiteral("until"); }
+    QString timerHoldCaption() const override { return QStringLiteral("No breaks, no reminders 😌"); }
+    QString timerIdleDetected() const override { return QStringLiteral("Idle detected."); }
+    QString timerSessionNumberToday(int n) const override { return QStringLiteral("Session %1 today").arg(n); }
+    QString timerBreakNumberToday(int n) const override { return QStringLiteral("Break %1 today").arg(n); }
+    QString timerBreakAt(const QString &time) const override { return QStringLiteral("Break at %1").arg(time); }
+    QString timerBackAt(const QString &time) const override { return QStringLiteral("Back at %1").arg(time); }
+    QString timerWavesBack(const QString &time) const override { return QStringLiteral("Back %1").arg(time); }
+    QString timerStartButton() const override { return QStringLiteral("Start Lumivanta"); }
+    QString timerResumeButton() const override { return QStringLiteral("Resume now"); }
+    QString timerTakePauseNow() const override { return QStringLiteral("Take Pause Now"); }
+    QString timerStopSession() const override { return QStringLiteral("Stop Session"); }
+    QString timerEndBreak() const override { return QStringLiteral("End Break"); }
+    QString timerStopFocusQuestion() const override { return QStringLiteral("Are you sure you want to stop the current focus session? Your progress will be saved."); }
+    QString timerStopSessionQuestion() const override { return QStringLiteral("Are you sure you want to stop the current session?"); }
+    QString timerStopCancel() const override { return QStringLiteral("Cancel"); }
+    QString timerStop() const override { return QStringLiteral("Stop"); }
+    QString bannerFocusTitle() const override { return QStringLiteral("Screen Time Session"); }
+    QString bannerFocusSubtitle() const override { return QStringLiteral("Stay focused on your work"); }
+    QString bannerBreakTitle() const override { return QStringLiteral("Break Time"); }
+    QString bannerBreakSubtitle() const override { return QStringLiteral("Take a healthy break"); }
 };
 
 } // namespace lumivanta

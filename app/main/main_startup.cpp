@@ -35,11 +35,7 @@ QCoro::Task<> showMainWindow() { return getIt().get<WindowTrayService>().showWin
 QCoro::Task<> initializeSettings() { return getIt().get<SettingsService>().initialize(); }
 QCoro::Task<> initializeNotifications() { return getIt().get<NotificationService>().initialize(); }
 QCoro::Task<> initializeReminders() { return getIt().get<ReminderService>().initialize(); }
-QCoro::Task<> initializeTray()
-{
-    co_await getIt().get<WindowTrayService>().initialize();
-    getIt().get<TimerService>(); // the menu's first build creates the timer
-}
+QCoro::Task<> initializeTray() { return getIt().get<WindowTrayService>().initialize(); }
 
 // Step 5: secondary runtimes reach the main runtime over "main" from now on.
 void installMainChannel()

@@ -127,7 +127,8 @@ QCoro::Task<> TimerService::_handleSuspensionExpired()
         co_return;
     const std::optional<HoldReason> reason = holdReason.value();
     co_await _leaveHold(suspendedUntil.value(), false);
-    if (co_await applyWorkingHours())
+    const bool heldBySchedule = co_await applyWorkingHours();
+    if (heldBySchedule)
         co_return;
     if (reason == HoldReason::schedule && !_settings.autostartEnabled())
         co_return;
