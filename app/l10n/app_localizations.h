@@ -94,6 +94,27 @@ public:
     virtual QString navSettings() const = 0;
     virtual QString themeLightMode() const = 0;
     virtual QString themeDarkMode() const = 0;
+    // Break screen: snooze prompt, break panel and break activities
+    virtual QString breakComingSoon() const = 0;
+    virtual QString breakTakeHealthyBreak() const = 0;
+    virtual QString breakStartNow() const = 0;
+    virtual QString breakSnoozeBy(int minutes) const = 0;
+    virtual QString breakSkip() const = 0;
+    virtual QString breakNoSkipsOrSnoozesLeft() const = 0;
+    virtual QString breakTimeTitle() const = 0;
+    virtual QString breakRemaining() const = 0;
+    virtual QString breakEnd() const = 0;
+    virtual QString activityPostureTitle() const = 0;
+    virtual QString activityPostureLine() const = 0;
+    virtual QString activityEyesTitle() const = 0;
+    virtual QString activityEyesLine() const = 0;
+    virtual QString activityWaterTitle() const = 0;
+    virtual QString activityWaterLine() const = 0;
+    virtual QString activityRuleTitle() const = 0;
+    virtual QString activityRuleLine() const = 0;
+    virtual QString activityRuleMinutes() const = 0;
+    virtual QString activityRuleFeetAway() const = 0;
+    virtual QString activityRuleSeconds() const = 0;
     // Timer page: display, controls, stop dialogs and the status banner
     virtual QString timerReady() const = 0;
     virtual QString timerOutsideWorkingHours() const = 0;

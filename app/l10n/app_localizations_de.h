@@ -82,6 +82,27 @@ public:
     QString navSettings() const override { return QStringLiteral("Einstellungen"); }
     QString themeLightMode() const override { return QStringLiteral("Light Mode"); }
     QString themeDarkMode() const override { return QStringLiteral("Dark Mode"); }
+    // Break screen: snooze prompt, break panel and break activities
+    QString breakComingSoon() const override { return QStringLiteral("Pause kommt bald"); }
+    QString breakTakeHealthyBreak() const override { return QStringLiteral("Machen Sie eine gesunde Pause"); }
+    QString breakStartNow() const override { return QStringLiteral("Pause jetzt starten"); }
+    QString breakSnoozeBy(int minutes) const override { return QStringLiteral("+ %1 min").arg(minutes); }
+    QString breakSkip() const override { return QStringLiteral("Pause überspringen"); }
+    QString breakNoSkipsOrSnoozesLeft() const override { return QStringLiteral("Keine weiteren Übersprungungen oder Verschiebungen verfügbar.\nPause wird automatisch gestartet."); }
+    QString breakTimeTitle() const override { return QStringLiteral("Pausenzeit!"); }
+    QString breakRemaining() const override { return QStringLiteral("verbleibend"); }
+    QString breakEnd() const override { return QStringLiteral("Pause beenden"); }
+    QString activityPostureTitle() const override { return QStringLiteral("Haltung überprüfen"); }
+    QString activityPostureLine() const override { return QStringLiteral("Steh auf und streck deinen Rücken"); }
+    QString activityEyesTitle() const override { return QStringLiteral("Augenübung"); }
+    QString activityEyesLine() const override { return QStringLiteral("Langsam blinzeln und vom Bildschirm wegsehen"); }
+    QString activityWaterTitle() const override { return QStringLiteral("Trinken nicht vergessen"); }
+    QString activityWaterLine() const override { return QStringLiteral("Nimm einen Schluck Wasser"); }
+    QString activityRuleTitle() const override { return QStringLiteral("20-20-20 Regel"); }
+    QString activityRuleLine() const override { return QStringLiteral("Alle 20 Minuten für 20 Sekunden auf etwas in 20 Fuß (6m) Entfernung schauen"); }
+    QString activityRuleMinutes() const override { return QStringLiteral("Minuten"); }
+    QString activityRuleFeetAway() const override { return QStringLiteral("Fuß entfernt"); }
+    QString activityRuleSeconds() const override { return QStringLiteral("Sekunden"); }
     // Timer page: display, controls, stop dialogs and the status banner
     QString timerReady() const override { return QStringLiteral("Bereit"); }
     QString timerOutsideWorkingHours() const override { return QStringLiteral("Außerhalb der Arbeitszeit"); }

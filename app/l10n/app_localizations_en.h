@@ -82,6 +82,27 @@ public:
     QString navSettings() const override { return QStringLiteral("Settings"); }
     QString themeLightMode() const override { return QStringLiteral("Light Mode"); }
     QString themeDarkMode() const override { return QStringLiteral("Dark Mode"); }
+    // Break screen: snooze prompt, break panel and break activities
+    QString breakComingSoon() const override { return QStringLiteral("Break Coming Soon"); }
+    QString breakTakeHealthyBreak() const override { return QStringLiteral("Take a healthy break"); }
+    QString breakStartNow() const override { return QStringLiteral("Start break now"); }
+    QString breakSnoozeBy(int minutes) const override { return QStringLiteral("+ %1 min").arg(minutes); }
+    QString breakSkip() const override { return QStringLiteral("Skip Break"); }
+    QString breakNoSkipsOrSnoozesLeft() const override { return QStringLiteral("No more skips or snoozes available.\nBreak will start automatically."); }
+    QString breakTimeTitle() const override { return QStringLiteral("Break Time!"); }
+    QString breakRemaining() const override { return QStringLiteral("remaining"); }
+    QString breakEnd() const override { return QStringLiteral("End Break"); }
+    QString activityPostureTitle() const override { return QStringLiteral("Check Your Posture"); }
+    QString activityPostureLine() const override { return QStringLiteral("Stand up and straighten your back"); }
+    QString activityEyesTitle() const override { return QStringLiteral("Eye Exercise"); }
+    QString activityEyesLine() const override { return QStringLiteral("Blink slowly and look away from screen"); }
+    QString activityWaterTitle() const override { return QStringLiteral("Stay Hydrated"); }
+    QString activityWaterLine() const override { return QStringLiteral("Take a sip of water"); }
+    QString activityRuleTitle() const override { return QStringLiteral("20-20-20 Rule"); }
+    QString activityRuleLine() const override { return QStringLiteral("Every 20 minutes, look at something 20 feet away for 20 seconds"); }
+    QString activityRuleMinutes() const override { return QStringLiteral("minutes"); }
+    QString activityRuleFeetAway() const override { return QStringLiteral("feet away"); }
+    QString activityRuleSeconds() const override { return QStringLiteral("seconds"); }
     // Timer page: display, controls, stop dialogs and the status banner
     QString timerReady() const override { return QStringLiteral("Ready"); }
     QString timerOutsideWorkingHours() const override { return QStringLiteral("Outside working hours"); }

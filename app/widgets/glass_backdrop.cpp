@@ -28,8 +28,8 @@ void renderPart(QPainter &painter, QWidget *widget, const QWidget *window, const
     widget->render(&painter, origin + source.boundingRect().topLeft(), source, flags);
 }
 
-// Paints what `window` shows in `area` (window coordinates) below `surface`: each ancestor's own
-// painting, and at each level the siblings stacked under the branch that leads to the surface.
+} // namespace
+
 void renderBehind(QPainter &painter, const QWidget *surface, const QRect &area)
 {
     QWidget *window = surface->window();
@@ -52,6 +52,8 @@ void renderBehind(QPainter &painter, const QWidget *surface, const QRect &area)
         ancestor = next;
     }
 }
+
+namespace {
 
 // Each n × n block becomes its average (blocks at the right and bottom edges may be smaller).
 QImage shrink(const QImage &image, int n)

@@ -8,6 +8,7 @@
 #include <QRectF>
 #include <cstddef>
 
+class QPainter;
 class QWidget;
 
 namespace lumivanta {
@@ -18,6 +19,11 @@ struct BackdropFilter
     qreal saturation = 1; // W3C saturate factor, applied before the blur
     bool operator==(const BackdropFilter &) const = default;
 };
+
+// Paints what the window of `surface` shows in `area` (window coordinates) below `surface`: each
+// ancestor's own painting, and at each level the siblings stacked under the branch that leads to
+// the surface.
+void renderBehind(QPainter &painter, const QWidget *surface, const QRect &area);
 
 // Changes the saturation of a premultiplied image in place (W3C Filter Effects saturate matrix,
 // luminance weights 0.213, 0.715, 0.072).

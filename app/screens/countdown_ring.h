@@ -1,0 +1,47 @@
+#pragma once
+// The break's countdown: a circle tinted green, a progress ring over it that is full at the start
+// of a break and empty at its end, and in its centre the time with rolling digits above
+// "remaining".
+#include <QWidget>
+
+namespace lumivanta {
+
+class ElidedLabel;
+class RollingText;
+
+class CountdownRing : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr qreal circleDiameter = 280;
+    static constexpr qreal ringDiameter = 260;
+    static constexpr qreal strokeWidth = 8;
+    static constexpr int timePixelSize = 48;
+
+    explicit CountdownRing(QWidget *parent = nullptr);
+
+    void setTimeText(const QString &text);
+    // The fraction still to go, drawn clamped to 0..1.
+    void setProgress(qreal progress);
+    qreal progress() const { return _progress; }
+
+    RollingText *time() const { return _time; }
+    ElidedLabel *caption() const { return _caption; }
+    // The ring's arc in degrees, clockwise from the top.
+    qreal sweepDegrees() const;
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void retranslate();
+
+    qreal _progress = 0;
+    RollingText *_time;
+    ElidedLabel *_caption;
+};
+
+} // namespace lumivanta

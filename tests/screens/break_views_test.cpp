@@ -1,0 +1,258 @@
+// The break page's views on their own: rolling digits, the prompt's own ten-second bar, the
+// cross-fade between the faces, the note's two-line limit and the break activities.
+#include "app/l10n/locale_frame.h"
+#include "app/screens/break_activities.h"
+#include "app/screens/break_widget.h"
+#include "app/screens/face_switcher.h"
+#include "app/screens/outlined_button.h"
+#include "app/screens/paragraph_text.h"
+#include "app/screens/rolling_text.h"
+#include "app/screens/snooze_widget.h"
+#include "app/utils/theme_style.h"
+#include "app/widgets/ambient_background.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QPointer>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace lumivanta;
+
+TEST(RollingText, only_the_characters_that_change_roll_and_only_while_shown)
+{
+    RollingText text;
+    text.setTextFont(currentTheme().textTheme.displayLarge.tabularFont());
+    text.setText(QStringLiteral("01:00"));
+    text.resize(200, 60);
+    text.show();
+    EXPECT_FALSE(text.isRolling()) << "the first text appears at once";
+
+    text.setText(QStringLiteral("00:59"));
+    EXPECT_EQ(text.rollingSlots(), (QList<int>{1, 3, 4})) << "three characters roll, the colon stays";
+    QTRY_VERIFY_WITH_TIMEOUT(!text.isRolling(), RollingText::rollMs + 500);
+
+    // Matched from the right: a text that shrinks keeps its last characters in place.
+    text.setText(QStringLiteral("100:00"));
+    QTRY_VERIFY_WITH_TIMEOUT(!text.isRolling(), RollingText::rollMs + 500);
+    text.setText(QStringLiteral("99:59"));
+    EXPECT_EQ(text.rollingSlots(), (QList<int>{0, 1, 3, 4}));
+
+    text.hide();
+    EXPECT_FALSE(text.isRolling()) << "hiding ends the roll";
+    text.setText(QStringLiteral("99:58"));
+    EXPECT_FALSE(text.isRolling());
+    EXPECT_EQ(text.text(), QStringLiteral("99:58"));
+}
+
+TEST(RollingText, digits_keep_their_slots_so_the_time_does_not_jitter)
+{
+    RollingText text;
+    text.setTextFont(currentTheme().textTheme.displayLarge.tabularFont());
+    text.resize(300, 60);
+    text.setText(QStringLiteral("11:11"));
+    const QList<QRectF> ones = text.slotBoxes();
+    text.setText(QStringLiteral("00:48"));
+    EXPECT_EQ(text.slotBoxes(), ones);
+}
+
+TEST(SnoozeWidget, the_bar_empties_over_ten_seconds_on_its_own_clock_and_pauses_while_hidden)
+{
+    SnoozeWidget prompt;
+    EXPECT_DOUBLE_EQ(prompt.countdown(), 1.0);
+    EXPECT_FALSE(prompt.isCountingDown()) << "starts when first shown";
+    prompt.resize(SnoozeWidget::panelSize);
+    prompt.show();
+    EXPECT_TRUE(prompt.isCountingDown());
+    QTest::qWait(300);
+    const qreal shown = prompt.countdown();
+    EXPECT_LT(shown, 1.0);
+    EXPECT_GT(shown, 0.9);
+
+    prompt.setRemainingText(QStringLiteral("00:03")); // the timer's time does not move the bar
+    prompt.hide();
+    EXPECT_FALSE(prompt.isCountingDown());
+    const qreal paused = prompt.countdown();
+    QTest::qWait(200);
+    EXPECT_DOUBLE_EQ(prompt.countdown(), paused);
+    prompt.show();
+    EXPECT_TRUE(prompt.isCountingDown());
+    EXPECT_LE(prompt.countdown(), paused);
+}
+
+TEST(SnoozeWidget, buttons_call_their_actions)
+{
+    SnoozeWidget prompt;
+    prompt.setSnoozeMinutes(7);
+    prompt.setCanSnooze(true);
+    prompt.setCanSkip(true);
+    QStringList calls;
+    prompt.setOnStartNow([&] { calls << QStringLiteral("start"); });
+    prompt.setOnSnooze([&](int m) { calls << QStringLiteral("snooze %1").arg(m); });
+    prompt.setOnSkipUpcomingBreak([&] { calls << QStringLiteral("skip"); });
+    prompt.resize(SnoozeWidget::panelSize);
+    prompt.show();
+    QCoreApplication::processEvents();
+    for (QWidget *button : prompt.buttons())
+        QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(calls, (QStringList{"start", "snooze 2", "snooze 7", "skip"}));
+    // The primary button is twice as wide as each of the others.
+    const QList<OutlinedButton *> buttons = prompt.buttons();
+    EXPECT_NEAR(buttons[0]->width(), 2 * buttons[1]->width(), 2);
+    EXPECT_NEAR(buttons[1]->width(), buttons[3]->width(), 1);
+}
+
+TEST(ParagraphText, a_two_line_limit_cuts_the_rest_with_an_ellipsis)
+{
+    ParagraphText note(&TextTheme::bodySmall);
+    note.setMaxLines(2);
+    note.setText(QStringLiteral("No more skips or snoozes available.\nBreak will start automatically."));
+    const int wide = 1000;
+    EXPECT_EQ(note.lines(wide), (QStringList{"No more skips or snoozes available.", "Break will start automatically."}))
+        << "a line break starts the second line";
+    const QStringList narrow = note.lines(120);
+    ASSERT_EQ(narrow.size(), 2);
+    EXPECT_TRUE(narrow[1].endsWith(QChar(0x2026))) << narrow[1].toStdString();
+
+    note.setText(QStringLiteral("one\ntwo\nthree"));
+    EXPECT_EQ(note.lines(wide), (QStringList{"one", QStringLiteral("two") + QChar(0x2026)}))
+        << "a third line is cut even when the second one has room";
+}
+
+TEST(FaceSwitcher, a_new_face_cross_fades_in_while_shown_and_the_old_one_goes)
+{
+    FaceSwitcher faces;
+    faces.resize(300, 200);
+    auto *first = new QWidget;
+    faces.setFace(QStringLiteral("snooze"), first);
+    faces.show();
+    EXPECT_FALSE(faces.isSwitching());
+
+    QPointer<QWidget> again(new QWidget);
+    faces.setFace(QStringLiteral("snooze"), again);
+    EXPECT_EQ(faces.face(), first) << "the same key keeps the face";
+    EXPECT_TRUE(again.isNull()) << "and deletes the one given";
+
+    QPointer<QWidget> old(first);
+    auto *second = new QWidget;
+    faces.setFace(QStringLiteral("break"), second);
+    EXPECT_TRUE(faces.isSwitching());
+    EXPECT_EQ(faces.leavingFace(), first);
+    EXPECT_TRUE(first->testAttribute(Qt::WA_TransparentForMouseEvents)) << "the leaving face takes no input";
+    EXPECT_EQ(second->geometry(), faces.rect());
+    QTRY_VERIFY_WITH_TIMEOUT(!faces.isSwitching(), FaceSwitcher::switchMs + 500);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(old.isNull());
+    EXPECT_EQ(second->graphicsEffect(), nullptr);
+
+    faces.hide();
+    faces.setFace(QStringLiteral("snooze"), new QWidget);
+    EXPECT_FALSE(faces.isSwitching()) << "hidden, the face changes at once";
+}
+
+TEST(BreakActivities, cards_show_their_texts_in_both_languages)
+{
+    struct Case
+    {
+        const char *language;
+        QStringList titles, lines, units;
+    };
+    const Case cases[] = {
+        {"en",
+         {"Check Your Posture", "Eye Exercise", "Stay Hydrated", "20-20-20 Rule"},
+         {"Stand up and straighten your back", "Blink slowly and look away from screen", "Take a sip of water",
+          "Every 20 minutes, look at something 20 feet away for 20 seconds"},
+         {"minutes", "feet away", "seconds"}},
+        {"de",
+         {"Haltung überprüfen", "Augenübung", "Trinken nicht vergessen", "20-20-20 Regel"},
+         {"Steh auf und streck deinen Rücken", "Langsam blinzeln und vom Bildschirm wegsehen",
+          "Nimm einen Schluck Wasser",
+          "Alle 20 Minuten für 20 Sekunden auf etwas in 20 Fuß (6m) Entfernung schauen"},
+         {"Minuten", "Fuß entfernt", "Sekunden"}},
+    };
+    LocaleFrame frame(LocaleFrame::mainLanguages);
+    BreakActivities relabelled;
+    for (const Case &c : cases) {
+        frame.setLanguage(QString::fromLatin1(c.language));
+        QCoreApplication::processEvents(); // the language change reaches the widgets
+        BreakActivities fresh;
+        for (const BreakActivities *view : {&fresh, &relabelled}) {
+            QStringList titles, lines;
+            for (auto card : {BreakActivities::posture, BreakActivities::eyes, BreakActivities::water,
+                              BreakActivities::rule}) {
+                titles << view->cardTitle(card);
+                lines << view->cardLine(card);
+            }
+            EXPECT_EQ(titles, c.titles) << c.language;
+            EXPECT_EQ(lines, c.lines) << c.language;
+            EXPECT_EQ(view->ruleUnits(), c.units) << c.language;
+        }
+    }
+}
+
+TEST(BreakActivities, motions_start_after_their_delays_stay_in_range_and_pause_while_hidden)
+{
+    BreakActivities view;
+    view.resize(500, 500);
+    view.show();
+    EXPECT_FALSE(view.hasStarted(BreakActivities::posture));
+    QTRY_VERIFY_WITH_TIMEOUT(view.hasStarted(BreakActivities::posture), BreakActivities::arrowMotion.delayMs + 500);
+    EXPECT_FALSE(view.hasStarted(BreakActivities::eyes)) << "the blink starts after 2 s";
+    EXPECT_FALSE(view.hasStarted(BreakActivities::water)) << "the glass after 4 s";
+    QTest::qWait(300);
+    EXPECT_LT(view.arrowOffset(), 0);
+    EXPECT_GE(view.arrowOffset(), -10);
+    EXPECT_DOUBLE_EQ(view.eyeScale(), 1.0);
+
+    view.hide();
+    EXPECT_FALSE(view.isAnimating());
+    const qreal held = view.arrowOffset();
+    QTest::qWait(100);
+    EXPECT_DOUBLE_EQ(view.arrowOffset(), held);
+    view.show();
+    EXPECT_TRUE(view.isAnimating());
+}
+
+namespace {
+// Counts the paints a widget receives.
+struct PaintCounter : QObject
+{
+    int paints = 0;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+} // namespace
+
+TEST(BreakActivities, moving_icons_leave_the_glass_behind_them_unpainted_and_unchanged)
+{
+    applyTheme(*static_cast<QApplication *>(QCoreApplication::instance()), AppTheme::lightTheme());
+    AmbientBackground background;
+    background.setPrimaryWash(AppColor::balmOn(Brightness::light));
+    auto *centre = new QWidget;
+    auto *grid = new QGridLayout(centre);
+    auto *panel = new BreakWidget;
+    grid->addWidget(panel, 0, 0, Qt::AlignCenter);
+    background.setChild(centre);
+    background.resize(1280, 800);
+    background.show();
+    QCoreApplication::processEvents();
+    BreakActivities *activities = panel->activities();
+    ASSERT_FALSE(activities->hasStarted(BreakActivities::posture));
+    // A corner of the posture card's icon tile, where only what lies under the arrow shows.
+    const QPoint corner = activities->mapTo(&background, QPoint(16 + 3, 16 + 3));
+    const QRgb still = background.grab().toImage().pixel(corner);
+
+    QTRY_VERIFY_WITH_TIMEOUT(activities->hasStarted(BreakActivities::posture), 1500);
+    PaintCounter counter;
+    panel->installEventFilter(&counter);
+    QTest::qWait(300); // about 18 frames of the arrow
+    EXPECT_LE(counter.paints, 2) << "the panel is not repainted for the arrow's frames";
+    const QRgb moving = background.grab().toImage().pixel(corner);
+    EXPECT_LE(std::abs(qRed(still) - qRed(moving)) + std::abs(qGreen(still) - qGreen(moving)) +
+                  std::abs(qBlue(still) - qBlue(moving)),
+              3)
+        << QColor(still).name().toStdString() << " " << QColor(moving).name().toStdString();
+}
