@@ -2,6 +2,8 @@
 
 #include "app/l10n/locale_frame.h"
 #include "app/main/host_window_frame_control.h"
+#include "app/screens/break_activities.h"
+#include "app/screens/break_screen.h"
 #include "app/screens/home_screen.h"
 #include "app/services/database_service.h"
 #include "app/services/single_instance_guard.h"
@@ -53,7 +55,17 @@ QuorvellinApp::QuorvellinApp(QWidget *parent) : QWidget(parent)
     _home->setWindowControl(_frameControl.get());
     _home->setTimerState(QBindable<TimerState>(&getIt().get<TimerService>()._state));
     _home->setPageFactory([](NavigationItem page) -> QWidget * {
-        return page == NavigationItem::timer ? new TimerScreen : HomeScreen::placeholderPage(page);
+        switch (page) {
+        case NavigationItem::timer: {
+            TimerScreen::RightColumn column;
+            column.breakActivities = [] { return new BreakActivities; };
+            return new TimerScreen(TimerPageServices::fromRegistry(), std::move(column));
+        }
+        case NavigationItem::breakTime:
+            return new BreakScreen;
+        default:
+            return HomeScreen::placeholderPage(page);
+        }
     });
     _home->setStatusBannerFactory([] { return new TimerStatusBanner; });
     layout->addWidget(_home);
