@@ -22,13 +22,9 @@ done
 sleep 1
 screenshot timer-ready
 
-# Start sits under the dial on the left column; click it where the ready controls are.
+# Start sits under the dial in the left column (one click: the same place is "take a break" next).
 eval "$(xdotool getwindowgeometry --shell "$main")"
-for y in $(seq $((Y + HEIGHT - 60)) -20 $((Y + HEIGHT / 2))); do
-  xdotool mousemove $((X + 80 + (WIDTH - 80) * 2 / 5)) "$y" click 1
-  sleep 0.3
-  grep -q 'timer: ready -> focusing (session 1)' "$LUMIVANTA_LOG" 2>/dev/null && break
-done
+xdotool mousemove $((X + 360)) $((Y + HEIGHT - 62)) click 1
 wait_for_log 'timer: ready -> focusing \(session 1\)' 5
 [ "$(sqlite3 "$db" 'SELECT COUNT(*) FROM focus_sessions')" = 1 ] || fail "no focus row"
 sleep 1
