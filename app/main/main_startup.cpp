@@ -40,12 +40,12 @@ QCoro::Task<> initializeTray() { return getIt().get<WindowTrayService>().initial
 // Step 5: secondary runtimes reach the main runtime over "main" from now on.
 void installMainChannel()
 {
-    MainChannelDeps deps = MainChannelDeps::fromRegistry();
-    deps.markReminderDone = [](QString id) { return getIt().get<ReminderService>().markDone(std::move(id)); };
-    MethodChannel(QStringLiteral("main"), hostMessenger()).setMethodCallHandler(mainChannelHandler(std::move(deps)));
+    MethodChannel(QStringLiteral("main"), hostMessenger())
+        .setMethodCallHandler(mainChannelHandler(MainChannelDeps::fromRegistry()));
 }
 
-// The main window starts hidden; overlays for the other displays follow three seconds later.
+// The main window starts hidden. (The overlays for the other displays, three seconds later, come
+// with the secondary windows.)
 QCoro::Task<> readyStep()
 {
     co_await getIt().get<WindowTrayService>().hideWindow();

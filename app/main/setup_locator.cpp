@@ -53,12 +53,7 @@ void setupLocator()
     r.registerLazySingleton<SystemIdleService>([] {
         return new SystemIdleService(getIt().get<SettingsService>().idleThresholdSeconds(), createIdleSource());
     });
-    r.registerLazySingleton<TimerService>([] {
-        TimerService::Deps deps = TimerService::Deps::fromRegistry();
-        ReminderService &reminders = getIt().get<ReminderService>();
-        deps.onFocusSecondTick = [&reminders](int secondsUntilBreak) { reminders.onFocusSecondTick(secondsUntilBreak); };
-        return new TimerService(std::move(deps));
-    });
+    r.registerLazySingleton<TimerService>([] { return new TimerService(TimerService::Deps::fromRegistry()); });
 }
 
 } // namespace lumivanta

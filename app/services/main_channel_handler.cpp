@@ -1,5 +1,7 @@
 #include "app/services/main_channel_handler.h"
 
+#include "app/services/reminder_service.h"
+
 #include "app/services/navigation_service.h"
 #include "app/services/window_control.h"
 #include "app/services/window_tray_window_control.h"
@@ -96,6 +98,7 @@ MainChannelDeps MainChannelDeps::fromRegistry()
     deps.timer = []() -> TimerService & { return getIt().get<TimerService>(); };
     deps.windows = []() -> WindowControl & { return windowControl(); };
     deps.navigation = []() -> NavigationService & { return getIt().get<NavigationService>(); };
+    deps.markReminderDone = [](QString id) { return getIt().get<ReminderService>().markDone(std::move(id)); };
     return deps;
 }
 
