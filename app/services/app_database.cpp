@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <SQLiteCpp/Statement.h>
+#include <algorithm>
 
 namespace lumivanta {
 
@@ -18,6 +19,17 @@ const QString fileName = QStringLiteral("/lumivanta.db");
 const char *const journalSuffixes[] = {"-journal", "-wal"};
 
 const QString byStart = QStringLiteral("\"start_time\" ASC");
+constexpr int kBusyTimeoutMs = 5000;
+
+// A row never ends before it starts, whatever the wall clock did meanwhile.
+template<typename T>
+QDateTime endNoEarlierThanStart(AppDatabase &db, const T &table, std::int64_t id, QDateTime end)
+{
+    const auto rows = db.select(table, Where::equals(QStringLiteral("id"), id));
+    if (!rows.empty() && end < rows.front().startTime)
+        return rows.front().startTime;
+    return end;
+}
 
 bool sameContent(const QString &a, const QString &b)
 {
@@ -104,8 +116,20 @@ void AppDatabase::_openConnection()
     AppLog::info(QStringLiteral("db"), QStringLiteral("opening %1").arg(file));
     auto db = std::make_unique<SQLite::Database>(QFile::encodeName(file).toStdString(),
                                                  SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    // Another process reading the file (a backup, a look with the sqlite3 tool) holds it only briefly.
+    db->setBusyTimeout(kBusyTimeoutMs);
     migrateSchema(*db, *this);
     _connection = std::move(db);
+    for (const FocusSession &row : select(focusSessions, Where{QStringLiteral("\"end_time\" IS NULL"), {}}))
+        _openAtStart.focus.insert(row.id);
+    for (const BreakSession &row : select(breakSessions, Where{QStringLiteral("\"end_time\" IS NULL"), {}}))
+        _openAtStart.breaks.insert(row.id);
+}
+
+const AppDatabase::OpenRows &AppDatabase::rowsOpenBeforeThisRun()
+{
+    connection();
+    return _openAtStart;
 }
 
 void AppDatabase::_migrateFromDocumentsIfNeeded()
@@ -229,8 +253,8 @@ QCoro::Task<int> AppDatabase::completeFocusSession(std::int64_t id, QDateTime en
                                                    bool interrupted, std::optional<QString> notes)
 {
     FocusSessionsCompanion values;
-    values.endTime = std::optional<QDateTime>(end);
-    values.actualDurationSeconds = std::optional<std::int64_t>(actualSeconds);
+    values.endTime = std::optional<QDateTime>(endNoEarlierThanStart(*this, focusSessions, id, std::move(end)));
+    values.actualDurationSeconds = std::optional<std::int64_t>(std::max<std::int64_t>(0, actualSeconds));
     values.wasCompleted = true;
     values.wasInterrupted = interrupted;
     values.pointsEarned = std::int64_t(0);
@@ -242,8 +266,8 @@ QCoro::Task<int> AppDatabase::completeBreakSession(std::int64_t id, QDateTime en
                                                    std::optional<QString> notes)
 {
     BreakSessionsCompanion values;
-    values.endTime = std::optional<QDateTime>(end);
-    values.actualDurationSeconds = std::optional<std::int64_t>(actualSeconds);
+    values.endTime = std::optional<QDateTime>(endNoEarlierThanStart(*this, breakSessions, id, std::move(end)));
+    values.actualDurationSeconds = std::optional<std::int64_t>(std::max<std::int64_t>(0, actualSeconds));
     values.wasCompleted = true;
     values.healthyActivity = std::optional<QString>();
     values.notes = std::move(notes);
@@ -253,8 +277,8 @@ QCoro::Task<int> AppDatabase::completeBreakSession(std::int64_t id, QDateTime en
 QCoro::Task<> AppDatabase::skipBreakSession(std::int64_t id, QDateTime end, std::int64_t actualSeconds)
 {
     BreakSessionsCompanion values;
-    values.endTime = std::optional<QDateTime>(end);
-    values.actualDurationSeconds = std::optional<std::int64_t>(actualSeconds);
+    values.endTime = std::optional<QDateTime>(endNoEarlierThanStart(*this, breakSessions, id, std::move(end)));
+    values.actualDurationSeconds = std::optional<std::int64_t>(std::max<std::int64_t>(0, actualSeconds));
     values.wasSkipped = true;
     update(breakSessions, values, Where::equals(QStringLiteral("id"), id));
     co_return;

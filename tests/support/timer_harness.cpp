@@ -19,7 +19,7 @@ TimerTest::TimerTest()
 
     auto source = std::make_unique<FakeIdleSource>();
     idleSource = source.get();
-    idle = std::make_unique<SystemIdleService>(300, std::move(source));
+    idle = std::make_unique<SystemIdleService>(300, std::move(source), timers);
 
     auto facility = std::make_unique<FakeLocalNotifications>();
     notificationFacility = facility.get();
