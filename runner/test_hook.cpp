@@ -1,4 +1,5 @@
 #include "runner/test_hook.h"
+#include "app/main/service_deps.h"
 
 #include "app/services/navigation_service.h"
 #include "app/services/window_tray_service.h"
@@ -85,7 +86,7 @@ private:
     QCoro::Task<WindowTrayService *> service()
     {
         if (!_service)
-            _service = getIt().isRegistered<WindowTrayService>() ? &getIt().get<WindowTrayService>() : new WindowTrayService;
+            _service = getIt().isRegistered<WindowTrayService>() ? &getIt().get<WindowTrayService>() : new WindowTrayService(windowTrayServiceDeps(getIt()));
         co_await _service->initialize();
         co_return _service;
     }

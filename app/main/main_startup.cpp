@@ -1,6 +1,7 @@
 #include "app/main/main_startup.h"
 
 #include "app/main/quorvellin_app.h"
+#include "app/main/service_deps.h"
 #include "app/main/setup_locator.h"
 #include "app/services/launch_at_login.h"
 #include "app/services/main_channel_handler.h"
@@ -41,7 +42,7 @@ QCoro::Task<> initializeTray() { return getIt().get<WindowTrayService>().initial
 void installMainChannel()
 {
     MethodChannel(QStringLiteral("main"), hostMessenger())
-        .setMethodCallHandler(mainChannelHandler(MainChannelDeps::fromRegistry()));
+        .setMethodCallHandler(mainChannelHandler(mainChannelDeps(getIt())));
 }
 
 // The main window starts hidden. (The overlays for the other displays, three seconds later, come
@@ -128,7 +129,7 @@ QCoro::Task<> runMainRuntime(QStringList arguments)
 
     AppLog::info(kStartup, QStringLiteral("running in the tray"));
     detach(getIt().get<TimerService>().autostartIfEnabled());
-    getIt().get<RootView>().setRootWidget(new QuorvellinApp);
+    getIt().get<RootView>().setRootWidget(new QuorvellinApp(quorvellinAppDeps(getIt())));
 }
 
 } // namespace lumivanta
