@@ -6,7 +6,6 @@
 #include "app/services/navigation_service.h"
 #include "app/services/notification_service.h"
 #include "app/services/reminder_service.h"
-#include "app/services/single_instance_guard.h"
 #include "app/services/system_idle_service.h"
 #include "app/services/timer_service_tray_timer.h"
 #include "app/services/window_control.h"
@@ -121,7 +120,6 @@ QuorvellinApp::Deps quorvellinAppDeps(ServiceLocator &r)
     d.hostWindow = &r.get<HostWindow>();
     d.navigation = &r.get<NavigationService>();
     d.timer = &r.get<TimerService>();
-    d.instanceGuard = &SingleInstanceGuard::instance();
     d.timerPage = timerPageServices(r);
     d.breakScreen = breakScreenDeps(r);
     return d;
