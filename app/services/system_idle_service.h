@@ -1,7 +1,7 @@
 #pragma once
 // Watches the seconds since the user's last input while monitoring and reports two edges: the
 // user became idle (the threshold was reached) and the user became active again.
-#include "app/utils/timer_source.h"
+#include "core/timer_source.h"
 #include "platform/idle_source.h"
 
 #include <QCoroTask>

@@ -4,9 +4,11 @@ namespace lumivanta {
 
 SerialExecutor::SerialExecutor() : _tail(std::make_shared<Latch>()) { _tail->release(); }
 
+SerialExecutor::~SerialExecutor() { *_open = false; }
+
 SerialExecutor::Slot SerialExecutor::enqueue()
 {
-    Slot slot{_tail, std::make_shared<Latch>()};
+    Slot slot{_tail, std::make_shared<Latch>(), _open};
     _tail = slot.mine;
     return slot;
 }

@@ -43,6 +43,7 @@ protected:
 
 TEST_F(TimerPage, each_state_offers_its_buttons_and_they_run_its_action)
 {
+    setPref("idle_detection_enabled", true);
     start();
     struct Row
     {
@@ -63,9 +64,7 @@ TEST_F(TimerPage, each_state_offers_its_buttons_and_they_run_its_action)
              wait(timer().takeBreak());
          },
          "End Break", "Pause beenden", false, "skipBreak"},
-        // The engine reaches the away state only through the idle detection: the cell is set.
-        {"away", [this] { timer()._state.setValue(TimerState::idle); }, "End Break", "Pause beenden", false,
-         "skipBreak"},
+        {"away", [this] { goAway(); }, "End Break", "Pause beenden", false, "skipBreak"},
     };
     for (const Row &r : rows) {
         SCOPED_TRACE(r.name);
@@ -122,9 +121,10 @@ TEST_F(TimerPage, start_uses_the_focus_length_and_end_break_goes_straight_into_t
 
 TEST_F(TimerPage, end_break_while_away_only_starts_a_focus_period)
 {
+    setPref("idle_detection_enabled", true);
     start();
     auto *page = inWindow(new TimerScreen(services()));
-    timer()._state.setValue(TimerState::idle);
+    goAway();
     showSettled(*window);
     store->calls.clear();
     tap(page->controls()->mainButton());
