@@ -36,6 +36,17 @@ void logIdleFailure(const QString &category, const QString &message)
 {
     AppLog::error(category, message, errorText(std::current_exception()), currentStack());
 }
+
+// Awaits the removal of a focus or break row; a failure is logged, never passed on.
+QCoro::Task<> removeRow(QCoro::Task<> removal, QString kind, std::int64_t id)
+{
+    try {
+        co_await std::move(removal);
+        consoleLine(QStringLiteral("🗑️ Removed %1 session %2 from database").arg(kind).arg(id));
+    } catch (...) {
+        logIdleFailure(kTimer, QStringLiteral("removing a %1 session failed").arg(kind));
+    }
+}
 } // namespace
 
 void TimerService::_initializeIdleDetection()
@@ -279,26 +290,14 @@ QCoro::Task<std::optional<BreakSession>> TimerService::_findPreviousBreakSession
 
 QCoro::Task<> TimerService::_removeFocusSessionFromDatabase(std::int64_t id)
 {
-    if (id == kNoRow)
-        co_return;
-    try {
-        co_await _store.removeFocusSession(id);
-        consoleLine(QStringLiteral("🗑️ Removed focus session %1 from database").arg(id));
-    } catch (...) {
-        logIdleFailure(kTimer, QStringLiteral("removing a focus session failed"));
-    }
+    if (id != kNoRow)
+        co_await removeRow(_store.removeFocusSession(id), QStringLiteral("focus"), id);
 }
 
 QCoro::Task<> TimerService::_removeBreakSessionFromDatabase(std::int64_t id)
 {
-    if (id == kNoRow)
-        co_return;
-    try {
-        co_await _store.removeBreakSession(id);
-        consoleLine(QStringLiteral("🗑️ Removed break session %1 from database").arg(id));
-    } catch (...) {
-        logIdleFailure(kTimer, QStringLiteral("removing a break session failed"));
-    }
+    if (id != kNoRow)
+        co_await removeRow(_store.removeBreakSession(id), QStringLiteral("break"), id);
 }
 
 QCoro::Task<> TimerService::_dismissSnoozePrompt()
