@@ -3,7 +3,7 @@
 #include "app/models/migration.h"
 #include "app/services/database_file.h"
 #include "app/utils/app_log.h"
-#include "app/utils/console.h"
+#include "core/console.h"
 #include "platform/folders.h"
 #include "platform/private_files.h"
 
