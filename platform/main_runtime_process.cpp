@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QString>
 
 #include <array>
 #include <cerrno>
@@ -73,6 +74,13 @@ bool isMainRuntimeProcess(qint64 pid, uid_t uid)
         return false;
     const std::optional<QList<QByteArray>> arguments = commandLine(pid);
     return arguments && !isChildRuntime(*arguments);
+}
+
+std::optional<qint64> lockedProcessId(const QByteArray &lockContent)
+{
+    bool isNumber = false;
+    const qint64 pid = QString::fromUtf8(lockContent).trimmed().toLongLong(&isNumber);
+    return isNumber ? std::optional<qint64>(pid) : std::nullopt;
 }
 
 } // namespace lumivanta

@@ -1,10 +1,10 @@
 #include "app/main/crash_handlers.h"
 
 #include "app/utils/app_log.h"
-#include "app/utils/console.h"
+#include "core/console.h"
 #include "app/utils/crash_scrubber.h"
-#include "app/utils/detach.h"
-#include "app/utils/errors.h"
+#include "core/detach.h"
+#include "core/errors.h"
 #include "platform/crash_reporter.h"
 #include "platform/fatal_signals.h"
 #include "platform/folders.h"

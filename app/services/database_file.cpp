@@ -1,8 +1,8 @@
 #include "app/services/database_file.h"
 
 #include "app/utils/app_log.h"
-#include "app/utils/clock.h"
-#include "app/utils/errors.h"
+#include "core/clock.h"
+#include "core/errors.h"
 #include "platform/private_files.h"
 
 #include <QFile>

@@ -83,9 +83,8 @@ QCoro::Task<> lockExclusively(int folderFd)
 bool lockHolderRuns(const QString &lockPath)
 {
     const std::optional<QByteArray> content = private_files::readSmallFile(lockPath);
-    bool isNumber = false;
-    const qint64 pid = content ? QString::fromUtf8(*content).trimmed().toLongLong(&isNumber) : 0;
-    return isNumber && isMainRuntimeProcess(pid, ::getuid());
+    const std::optional<qint64> pid = content ? lockedProcessId(*content) : std::nullopt;
+    return pid && isMainRuntimeProcess(*pid, ::getuid());
 }
 
 // Replaces `path` in one step, so a reader sees the old content or the new, never a partial one.

@@ -1,7 +1,7 @@
 #include "app/main/crash_handlers.h"
 
 #include "app/utils/app_log.h"
-#include "app/utils/errors.h"
+#include "core/errors.h"
 #include "platform/fatal_signals.h"
 #include "platform/folders.h"
 #include "tests/support/crash_recorder.h"
