@@ -249,8 +249,7 @@ TEST_F(BadFiles, a_file_that_is_not_a_database_or_is_damaged_is_set_aside_with_i
     const QByteArray journal(512, '\0'); // not hot: SQLite leaves it alone
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        for (const QString &name : QDir(folders::applicationSupport()).entryList({QStringLiteral("lumivanta.db*")}))
-            QFile::remove(folders::applicationSupport() + QLatin1Char('/') + name);
+        clearDatabaseFolders();
         c.make();
         writeFile(dbPath() + QStringLiteral("-journal"), journal);
         writeFile(dbPath() + QStringLiteral("-wal"), "not a log of this file");
@@ -294,7 +293,7 @@ TEST_F(BadFiles, any_other_failure_to_open_fails_every_operation_naming_the_file
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        QDir(folders::applicationSupport()).removeRecursively();
+        clearDatabaseFolders();
         c.make();
         AppDatabase db;
         for (int attempt = 0; attempt < 2; ++attempt) {
@@ -352,7 +351,7 @@ TEST_F(DatabasePrivacy, the_database_its_journal_and_its_folder_are_for_this_use
     } cases[] = {{"new files", false}, {"files an earlier version left readable", true}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        QDir(folders::applicationSupport()).removeRecursively();
+        clearDatabaseFolders();
         if (c.leftOpenByEarlierVersions) {
             { AppDatabase db; db.connection(); }
             writeFile(journal, QByteArray(512, '\0'));

@@ -1,5 +1,6 @@
 #include "app/services/single_instance_guard.h"
 #include "app/utils/app_log.h"
+#include "tests/support/processes.h"
 #include "tests/support/wait.h"
 
 #include <QCoreApplication>
@@ -143,15 +144,6 @@ private:
     QByteArray _output;
 };
 
-qint64 pidOfAFinishedProcess()
-{
-    QProcess process;
-    process.start(QStringLiteral("true"), {});
-    process.waitForStarted();
-    const qint64 pid = process.processId();
-    process.waitForFinished();
-    return pid;
-}
 } // namespace
 
 // The body of a child launch; skipped in the ordinary run.
@@ -182,7 +174,7 @@ TEST_F(SingleInstanceGuardTest, a_stale_lock_is_replaced_and_its_signal_file_del
         const char *name;
         QByteArray lock;
     } cases[] = {
-        {"a process that ended", QByteArray::number(pidOfAFinishedProcess())},
+        {"a process that ended", QByteArray::number(test::pidOfAFinishedProcess())},
         {"text that is not a number", "abc"},
         {"an empty lock", ""},
         {"a number with trailing text", "12abc"},
@@ -317,13 +309,8 @@ TEST_F(SingleInstanceGuardTest, lock_and_signal_files_that_are_not_small_regular
     QTemporaryDir elsewhere;
     const QString target = elsewhere.filePath(QStringLiteral("target"));
     // A live process that counts as a running instance: a lock that led to its id would stop us.
-    const QString shell = elsewhere.filePath(QStringLiteral("lumivanta"));
-    ASSERT_TRUE(QFile::copy(QStringLiteral("/bin/sh"), shell));
-    QFile::setPermissions(shell, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    QProcess instance;
-    instance.start(shell, {QStringLiteral("-c"), QStringLiteral("read line")});
-    ASSERT_TRUE(instance.waitForStarted());
-    const QByteArray instancePid = QByteArray::number(instance.processId());
+    const test::ProcessNamedLumivanta instance(elsewhere);
+    const QByteArray instancePid = QByteArray::number(instance.pid());
     const struct
     {
         const char *name;
@@ -361,8 +348,6 @@ TEST_F(SingleInstanceGuardTest, lock_and_signal_files_that_are_not_small_regular
         EXPECT_TRUE(logText().mid(before).contains(QStringLiteral("WARN  [main] ipc: reading the signal file failed: ")));
         EXPECT_EQ(readFile(target), QByteArray("show_window"));
     }
-    instance.kill();
-    instance.waitForFinished();
 }
 
 TEST_F(SingleInstanceGuardTest, without_a_runtime_folder_of_the_session_the_files_live_in_the_users_cache_folder)
