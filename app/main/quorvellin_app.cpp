@@ -5,6 +5,8 @@
 #include "app/screens/break_activities.h"
 #include "app/screens/break_screen.h"
 #include "app/screens/home_screen.h"
+#include "app/screens/settings/settings_screen.h"
+#include "app/screens/settings/timer_settings_screen.h"
 #include "app/services/database_service.h"
 #include "app/services/single_instance_guard.h"
 #include "app/services/window_tray_service.h"
@@ -17,8 +19,11 @@
 #include "app/utils/detach.h"
 #include "app/utils/service_locator.h"
 #include "app/utils/theme_style.h"
+#include "app/utils/app_config.h"
 #include "app/utils/window_options.h"
 #include "app/widgets/timer_status_banner.h"
+
+#include "platform/xdg_url_launcher.h"
 
 #include <QApplication>
 #include <QVBoxLayout>
@@ -27,6 +32,25 @@ namespace lumivanta {
 
 namespace {
 void saveLastActiveTime() { detach(getIt().get<DatabaseService>().saveLastActiveTime()); }
+
+SettingsScreen::Deps settingsScreenDeps()
+{
+    static XdgUrlLauncher urls;
+    SettingsScreen::Deps deps;
+    deps.settings = &getIt().get<SettingsService>();
+    deps.urls = &urls;
+    deps.version = AppConfig::version();
+    return deps;
+}
+
+TimerSettingsScreen::Deps timerSettingsScreenDeps()
+{
+    TimerSettingsScreen::Deps deps;
+    deps.settings = &getIt().get<SettingsService>();
+    TimerService *timer = &getIt().get<TimerService>();
+    deps.applyWorkingHours = [timer] { return timer->applyWorkingHours(); };
+    return deps;
+}
 } // namespace
 
 QuorvellinApp::QuorvellinApp(QWidget *parent) : QWidget(parent)
@@ -63,6 +87,10 @@ QuorvellinApp::QuorvellinApp(QWidget *parent) : QWidget(parent)
         }
         case NavigationItem::breakTime:
             return new BreakScreen;
+        case NavigationItem::settings:
+            return new SettingsScreen(settingsScreenDeps());
+        case NavigationItem::settingsTimer:
+            return new TimerSettingsScreen(timerSettingsScreenDeps());
         default:
             return HomeScreen::placeholderPage(page);
         }

@@ -54,16 +54,6 @@ void setAside(const QString &file)
         throw AppError(QStringLiteral("cannot rename %1 to %2: %3").arg(file, target, QString::fromLocal8Bit(strerror(errno))));
 }
 
-QString idleThresholdText(int seconds)
-{
-    const int m = seconds / 60;
-    const int r = seconds % 60;
-    if (m == 0)
-        return QStringLiteral("%1s").arg(r);
-    if (r == 0)
-        return QStringLiteral("%1m").arg(m);
-    return QStringLiteral("%1m %2s").arg(m).arg(r);
-}
 
 bool withinLimit(bool allowed, int limit, int count) { return allowed && (limit == 0 || count < limit); }
 
@@ -75,6 +65,17 @@ QCoro::Task<> reportThroughErrorLogging(std::exception_ptr error, QVariantMap co
 }
 
 } // namespace
+
+QString idleThresholdText(int seconds)
+{
+    const int m = seconds / 60;
+    const int r = seconds % 60;
+    if (m == 0)
+        return QStringLiteral("%1s").arg(r);
+    if (r == 0)
+        return QStringLiteral("%1m").arg(m);
+    return QStringLiteral("%1m %2s").arg(m).arg(r);
+}
 
 SettingsService::SettingsService()
     : SettingsService(std::make_shared<IniPreferencesStore>(), launchAtLogin(), reportThroughErrorLogging)
