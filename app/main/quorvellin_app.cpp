@@ -8,6 +8,7 @@
 #include "app/screens/settings/settings_screen.h"
 #include "app/screens/settings/timer_settings_screen.h"
 #include "app/services/database_service.h"
+#include "app/services/navigation_service.h"
 #include "app/services/single_instance_guard.h"
 #include "app/services/window_tray_service.h"
 #include "app/settings/settings_service.h"
@@ -59,6 +60,8 @@ QuorvellinApp::QuorvellinApp(QWidget *parent) : QWidget(parent)
     connect(qApp, &QGuiApplication::applicationStateChanged, this,
             [this](Qt::ApplicationState state) { onLifecycleChanged(state); });
     _showOnboarding = settings.isFirstRun();
+    // The on-hold sheet opens over the window of the root navigator.
+    getIt().get<NavigationService>().navigatorKey.bind(this);
 
     _localeFrame = std::make_unique<LocaleFrame>(LocaleFrame::mainLanguages);
     applyLanguage();

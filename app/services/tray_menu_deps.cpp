@@ -1,4 +1,6 @@
 // The menu's collaborators as the registry holds them, with the timer service behind the menu's seam.
+#include "app/screens/timer/on_hold_sheet.h"
+#include "app/services/database_service.h"
 #include "app/services/navigation_service.h"
 #include "app/services/tray_menu.h"
 #include "app/settings/settings_service.h"
@@ -34,6 +36,23 @@ public:
 private:
     TimerService &_timer;
 };
+
+QCoro::Task<int> holdsToday(DatabaseService *database)
+{
+    const DailyStats stats = co_await database->getTodayStats();
+    co_return int(stats.onHoldCount);
+}
+
+OnHoldSheet::Deps onHoldSheetDeps()
+{
+    OnHoldSheet::Deps deps;
+    deps.settings = &getIt().get<SettingsService>();
+    TimerService *timer = &getIt().get<TimerService>();
+    DatabaseService *database = &getIt().get<DatabaseService>();
+    deps.putOnHold = [timer](QDateTime until) { return timer->putOnHold(std::move(until)); };
+    deps.holdsToday = [database] { return holdsToday(database); };
+    return deps;
+}
 } // namespace
 
 TrayMenu::Deps TrayMenu::Deps::fromRegistry()
@@ -50,6 +69,7 @@ TrayMenu::Deps TrayMenu::Deps::fromRegistry()
             *adapter = std::make_unique<TimerServiceTrayTimer>(getIt().get<TimerService>());
         return adapter->get();
     };
+    d.showOnHoldSheet = [](QWidget *context) { return lumivanta::showOnHoldSheet(context, onHoldSheetDeps()); };
     d.exitProcess = [](int code) { QCoreApplication::exit(code); };
     return d;
 }
