@@ -1,6 +1,6 @@
 #include "platform/xdg_url_launcher.h"
 
-#include "app/utils/errors.h"
+#include "core/errors.h"
 
 #include <QCoroProcess>
 #include <QProcess>

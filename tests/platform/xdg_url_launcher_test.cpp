@@ -1,4 +1,4 @@
-#include "app/utils/errors.h"
+#include "core/errors.h"
 #include "platform/xdg_url_launcher.h"
 #include "tests/support/wait.h"
 

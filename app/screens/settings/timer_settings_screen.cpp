@@ -4,7 +4,7 @@
 #include "app/screens/settings/setting_rows.h"
 #include "app/settings/settings_service.h"
 #include "app/utils/app_color.h"
-#include "app/utils/detach.h"
+#include "core/detach.h"
 #include "app/utils/theme_style.h"
 
 #include <QCheckBox>

@@ -6,7 +6,7 @@
 #include "app/screens/settings/weekday_picker.h"
 #include "app/settings/settings_service.h"
 #include "app/utils/app_color.h"
-#include "app/utils/detach.h"
+#include "core/detach.h"
 #include "app/utils/theme_style.h"
 #include "app/widgets/grouped_row.h"
 #include "app/widgets/grouped_section.h"

@@ -1,7 +1,7 @@
 #include "app/l10n/locale_frame.h"
 #include "app/screens/settings/setting_rows.h"
 #include "app/screens/settings/settings_screen.h"
-#include "app/utils/errors.h"
+#include "core/errors.h"
 #include "app/widgets/snack_bar.h"
 #include "platform/url_launcher.h"
 #include "tests/support/captured_stdout.h"
