@@ -165,14 +165,12 @@ QString OnHoldSheet::stepLabel(const QString &language, const QDateTime &now, co
 OnHoldSheet *OnHoldSheet::open(QWidget *context, Deps deps, std::shared_ptr<Latch> closed)
 {
     auto *sheet = new OnHoldSheet(context->window(), std::move(deps), std::move(closed));
-    sheet->show();
-    sheet->raise();
-    sheet->setFocus();
+    sheet->showOnTop();
     return sheet;
 }
 
 OnHoldSheet::OnHoldSheet(QWidget *window, Deps deps, std::shared_ptr<Latch> closed)
-    : QWidget(window),
+    : ModalBarrier(window, barrierOpacity),
       _deps(std::move(deps)),
       _closed(std::move(closed)),
       _panel(new GlassPanel(GlassLevel::sheet, this)),
@@ -183,7 +181,6 @@ OnHoldSheet::OnHoldSheet(QWidget *window, Deps deps, std::shared_ptr<Latch> clos
       _noteIcon(new NoteIcon),
       _note(plainLabel(true))
 {
-    setFocusPolicy(Qt::StrongFocus);
     _until = _roundUp(now().addSecs(3600));
 
     const QColor tide = AppColor::tideOn(currentTheme().brightness);
@@ -254,9 +251,8 @@ OnHoldSheet::OnHoldSheet(QWidget *window, Deps deps, std::shared_ptr<Latch> clos
     _panel->setShowBorder(true);
     _panel->setChild(content);
 
-    window->installEventFilter(this);
     rebuild();
-    place();
+    setPanel(_panel, maxWidth);
     detach(loadHoldsToday());
 }
 
@@ -265,8 +261,6 @@ OnHoldSheet::~OnHoldSheet()
     if (_closed)
         _closed->release();
 }
-
-QWidget *OnHoldSheet::panel() const { return _panel; }
 
 QDateTime OnHoldSheet::now() const { return (_deps.clock ? *_deps.clock : clock()).now(); }
 
@@ -360,51 +354,11 @@ QCoro::Task<> OnHoldSheet::_confirm()
         close();
 }
 
-void OnHoldSheet::place()
-{
-    if (!parentWidget())
-        return;
-    setGeometry(parentWidget()->rect());
-    const int w = std::min(maxWidth, std::max(0, width() - 48));
-    const int h = _panel->heightForWidth(w) > 0 ? _panel->heightForWidth(w) : _panel->sizeHint().height();
-    _panel->setGeometry((width() - w) / 2, std::max(0, (height() - h) / 2), w, h);
-}
-
-void OnHoldSheet::close()
-{
-    parentWidget()->removeEventFilter(this);
-    hide();
-    deleteLater();
-}
-
 bool OnHoldSheet::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == parentWidget() && event->type() == QEvent::Resize)
-        place();
     if (watched == parentWidget() && event->type() == QEvent::LanguageChange)
         rebuild();
-    return QWidget::eventFilter(watched, event);
-}
-
-void OnHoldSheet::paintEvent(QPaintEvent *)
-{
-    QPainter p(this);
-    p.fillRect(rect(), withOpacity(Qt::black, barrierOpacity));
-}
-
-void OnHoldSheet::mousePressEvent(QMouseEvent *event)
-{
-    _barrierPressed = event->button() == Qt::LeftButton && !_panel->geometry().contains(event->position().toPoint());
-    event->accept();
-}
-
-void OnHoldSheet::mouseReleaseEvent(QMouseEvent *event)
-{
-    event->accept();
-    const bool tapped = _barrierPressed && !_panel->geometry().contains(event->position().toPoint());
-    _barrierPressed = false;
-    if (tapped)
-        close();
+    return ModalBarrier::eventFilter(watched, event);
 }
 
 QCoro::Task<> showOnHoldSheet(QWidget *context, OnHoldSheet::Deps deps)

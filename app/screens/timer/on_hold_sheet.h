@@ -2,6 +2,7 @@
 // The on-hold sheet: a modal sheet over the main window to put breaks and reminders on hold until
 // a chosen moment up to the coming midnight. Four presets and a quarter-hour stepper choose the
 // end, a note says what the hold costs in today's score, and "Hold" starts it.
+#include "app/widgets/modal_barrier.h"
 #include "app/widgets/value_stepper.h"
 
 #include <QCoroTask>
@@ -22,7 +23,7 @@ class Latch;
 class PillButton;
 class SettingsService;
 
-class OnHoldSheet : public QWidget
+class OnHoldSheet : public ModalBarrier
 {
     Q_OBJECT
 public:
@@ -51,7 +52,6 @@ public:
 
     QDateTime until() const { return _until; }
     int holdsToday() const { return _holdsToday; }
-    QWidget *panel() const;
     QList<QWidget *> presets() const { return _presets; }
     ValueStepper<QDateTime> *stepper() const { return _stepper; }
     QLabel *untilLabel() const { return _untilText; }
@@ -65,9 +65,7 @@ public:
     QCoro::Task<> _confirm();
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
+    void barrierTapped() override { close(); }
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -75,8 +73,6 @@ private:
     QDateTime now() const;
     void choose(const QDateTime &until);
     void rebuild();
-    void place();
-    void close();
     QCoro::Task<> loadHoldsToday();
 
     Deps _deps;
@@ -95,7 +91,6 @@ private:
     QLabel *_note;
     DialogButton *_cancel;
     PillButton *_hold;
-    bool _barrierPressed = false;
 };
 
 // Opens the sheet and completes when it closes.
