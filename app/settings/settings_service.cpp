@@ -50,6 +50,10 @@ void renameTo(const QString &file, const QString &target)
         throw AppError(QStringLiteral("cannot rename %1 to %2: %3").arg(file, target, QString::fromLocal8Bit(strerror(errno))));
 }
 
+bool withinLimit(bool allowed, int limit, int count) { return allowed && (limit == 0 || count < limit); }
+
+} // namespace
+
 QString idleThresholdText(int seconds)
 {
     const int m = seconds / 60;
@@ -60,10 +64,6 @@ QString idleThresholdText(int seconds)
         return QStringLiteral("%1m").arg(m);
     return QStringLiteral("%1m %2s").arg(m).arg(r);
 }
-
-bool withinLimit(bool allowed, int limit, int count) { return allowed && (limit == 0 || count < limit); }
-
-} // namespace
 
 SettingsService::SettingsService(std::shared_ptr<PreferencesStore> store, LaunchAtLogin &launchAtLogin,
                                  ErrorReporter reportError)
