@@ -1,9 +1,11 @@
 #include "app/services/app_database.h"
 
 #include "app/models/migration.h"
+#include "app/services/database_file.h"
 #include "app/utils/app_log.h"
 #include "core/console.h"
 #include "platform/folders.h"
+#include "platform/private_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,7 +21,6 @@ const QString fileName = QStringLiteral("/lumivanta.db");
 const char *const journalSuffixes[] = {"-journal", "-wal"};
 
 const QString byStart = QStringLiteral("\"start_time\" ASC");
-constexpr int kBusyTimeoutMs = 5000;
 
 // A row never ends before it starts, whatever the wall clock did meanwhile.
 template<typename T>
@@ -109,17 +110,9 @@ SQLite::Database &AppDatabase::connection()
 void AppDatabase::_openConnection()
 {
     _migrateFromDocumentsIfNeeded();
-    const QString folder = folders::applicationSupport();
-    if (!QDir().mkpath(folder))
-        throw AppError(QStringLiteral("cannot create the folder %1").arg(folder));
-    const QString file = folder + fileName;
+    const QString file = folders::applicationSupport() + fileName;
     AppLog::info(QStringLiteral("db"), QStringLiteral("opening %1").arg(file));
-    auto db = std::make_unique<SQLite::Database>(QFile::encodeName(file).toStdString(),
-                                                 SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-    // Another process reading the file (a backup, a look with the sqlite3 tool) holds it only briefly.
-    db->setBusyTimeout(kBusyTimeoutMs);
-    migrateSchema(*db, *this);
-    _connection = std::move(db);
+    _connection = openDatabaseFile(file, [this](SQLite::Database &db) { migrateSchema(db, *this); });
     for (const FocusSession &row : select(focusSessions, Where{QStringLiteral("\"end_time\" IS NULL"), {}}))
         _openAtStart.focus.insert(row.id);
     for (const BreakSession &row : select(breakSessions, Where{QStringLiteral("\"end_time\" IS NULL"), {}}))
@@ -141,8 +134,7 @@ void AppDatabase::_migrateFromDocumentsIfNeeded()
         if (!QFileInfo::exists(oldPath) || QFileInfo::exists(newPath))
             return;
         consoleLine(QStringLiteral("🔄 Migrating database from Documents to App Data..."));
-        if (!QDir().mkpath(folder))
-            throw AppError(QStringLiteral("cannot create the folder %1").arg(folder));
+        private_files::ensureFolder(folder);
 
         QStringList suffixes{QString()};
         for (const char *s : journalSuffixes) {
