@@ -73,7 +73,7 @@ QCoro::Task<> abandonStartup(SingleInstanceGuard *guard, std::exception_ptr erro
 {
     reportUncaught(error, stack);
     co_await AppLog::flush();
-    co_await CrashReporter::instance().flush(std::chrono::seconds(2));
+    co_await getIt().get<CrashReporter>().flush(std::chrono::seconds(2));
     co_await guard->_cleanupLockFile();
     QCoreApplication::exit(1);
 }
