@@ -1,5 +1,6 @@
 #include "app/main/crash_reporting.h"
 
+#include "app/main/crash_handlers.h"
 #include "app/main/error_handlers.h"
 #include "app/utils/app_log.h"
 #include "app/utils/crash_scrubber.h"
@@ -23,6 +24,8 @@ void initCrashReporting(CrashReporter &client, CrashReporterOptions options)
 {
     client.init(std::move(options));
     AppLog::setCrashReporter(&client);
+    if (client.isSending())
+        keepCrashReports();
     CrashReporter *reporter = &client;
     setUncaughtErrorHandler([reporter](std::exception_ptr error, const QString &stack) {
         detach(reporter->captureException(error, stack));
