@@ -3,12 +3,11 @@
 // window's runtime instead.
 #include "app/main/error_handlers.h"
 #include "app/main/main.h"
-#include "app/utils/detach.h"
-#include "app/utils/errors.h"
+#include "core/detach.h"
+#include "core/errors.h"
 #include "runner/child_runtime.h"
 #include "runner/main_window.h"
 #include "runner/platform_registration.h"
-#include "runner/test_hook.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -52,7 +51,6 @@ int main(int argc, char **argv)
     // Lives until the process ends, like the facilities bound to it.
     auto *window = new MainWindow;
     registerPlatformFacilities(*window, std::make_unique<WindowController>(0, QString()), true);
-    startTestHook(*window);
     lumivanta::main(arguments);
     return app.exec();
 }

@@ -3,7 +3,7 @@
 #include "app/services/window_tray_service.h"
 #include "app/utils/app_log.h"
 #include "app/utils/service_locator.h"
-#include "platform/channels/message_codec.h"
+#include "core/message_codec.h"
 
 namespace lumivanta {
 
