@@ -3,6 +3,7 @@
 #include "platform/tray_hosts.h"
 
 #include <QCursor>
+#include <QGuiApplication>
 #include <QPixmap>
 
 namespace lumivanta {
@@ -54,7 +55,9 @@ void QtSystemTrayIcon::setIcon(const QImage &image, int points)
     // The host picks the size it draws; the image's own size and the nominal one are offered.
     QIcon icon(QPixmap::fromImage(image));
     icon.addPixmap(QPixmap::fromImage(image.scaled(points, points, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
-    _image = icon;
+    // Where the icon is installed in the theme, desktops also get its name.
+    const QString name = QGuiApplication::desktopFileName();
+    _image = name.isEmpty() ? icon : QIcon::fromTheme(name, icon);
     if (_icon)
         _icon->setIcon(_image);
 }

@@ -7,6 +7,7 @@
 #include "core/errors.h"
 #include "runner/child_runtime.h"
 #include "runner/main_window.h"
+#include "platform/x11_session.h"
 #include "runner/platform_registration.h"
 
 #include <QApplication>
@@ -34,8 +35,15 @@ public:
 int main(int argc, char **argv)
 {
     using namespace lumivanta;
+    if (const std::optional<QString> problem = prepareX11Session()) {
+        std::fputs(qPrintable(*problem + QLatin1Char('\n')), stderr);
+        return 1;
+    }
     Application app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
+    // The name desktops show for it (the tray's title), and its desktop entry and icon name.
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Lumivanta"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("lumivanta"));
     const QStringList arguments = app.arguments().mid(1);
 
     if (const std::optional<qint64> windowId = windowIdArgument(arguments)) {
