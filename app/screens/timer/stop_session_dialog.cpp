@@ -10,6 +10,7 @@
 #include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -175,6 +176,23 @@ void StopSessionDialog::paintEvent(QPaintEvent *)
     p.fillPath(shape, theme.dialog.background);
     p.setPen(QPen(theme.dialog.border.color, theme.dialog.border.width));
     p.drawPath(shape);
+}
+
+void StopSessionDialog::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool StopSessionDialog::focusNextPrevChild(bool next)
+{
+    // The focus stays on the dialog's two buttons while it is open: either way it goes to the other.
+    DialogButton *target = _cancel->hasFocus() ? _stop : _stop->hasFocus() ? _cancel : next ? _cancel : _stop;
+    target->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 void StopSessionDialog::mousePressEvent(QMouseEvent *event)

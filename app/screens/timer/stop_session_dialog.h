@@ -1,7 +1,8 @@
 #pragma once
 // The confirmation before a running session is stopped, as a modal dialog over the window: the
 // controls' form (a warning tile, and a tap beside it does nothing) and the status banner's plain
-// form (a tap beside it closes it). Confirming closes the dialog, then runs the stop action.
+// form (a tap beside it closes it). Confirming closes the dialog, then runs the stop action;
+// Escape cancels either form, and Tab moves between its two buttons.
 #include "app/widgets/tap_target.h"
 
 #include <QPointer>
@@ -58,6 +59,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
