@@ -4,31 +4,13 @@
 #include "core/console.h"
 #include "core/errors.h"
 #include "platform/channels/binary_messenger.h"
-#include "runner/platform_registration.h"
+#include "runner/platform_facilities.h"
 #include "runner/reminder_popup.h"
 
 #include <QCoreApplication>
 #include <QTimer>
 
 namespace lumivanta {
-
-std::optional<qint64> windowIdArgument(const QStringList &arguments)
-{
-    const QString flag = QStringLiteral("--window-id");
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        QString value;
-        if (arguments[i] == flag && i + 1 < arguments.size())
-            value = arguments[i + 1];
-        else if (arguments[i].startsWith(flag + QLatin1Char('=')))
-            value = arguments[i].mid(flag.size() + 1);
-        else
-            continue;
-        bool ok = false;
-        const qint64 id = value.toLongLong(&ok);
-        return ok && id > 0 ? std::optional<qint64>(id) : std::nullopt;
-    }
-    return std::nullopt;
-}
 
 ChildRuntimeHooks ChildRuntimeHooks::standard()
 {
@@ -53,7 +35,7 @@ QCoro::Task<> startChildRuntime(std::shared_ptr<WindowHubConnection> hub, qint64
     // The window lives until the process ends; closing it ends the runtime.
     auto *window = new RuntimeWindow;
     window->onClosed = [exit] { QTimer::singleShot(0, qApp, [exit] { exit(0); }); };
-    registerPlatformFacilities(*window, std::make_unique<WindowController>(windowId, windowArgument), false);
+    registerPlatformFacilities(platformFacilities(*window, std::make_unique<WindowController>(windowId, windowArgument), false));
     ReminderPopup::attach(window, hostMessenger(), [exit] { exit(0); });
     hooks.runLibrary(std::move(arguments));
 }

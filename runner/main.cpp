@@ -1,14 +1,19 @@
 // The program `lumivanta`: the application object, the runtime's window, the host channels and
 // the platform facilities, then the library's entry point. With --window-id it runs an extra
 // window's runtime instead.
+#include "app/main/crash_handlers.h"
 #include "app/main/error_handlers.h"
 #include "app/main/main.h"
 #include "core/detach.h"
 #include "core/errors.h"
 #include "runner/child_runtime.h"
 #include "runner/main_window.h"
+<<<<<<< HEAD
 #include "platform/x11_session.h"
 #include "runner/platform_registration.h"
+=======
+#include "runner/platform_facilities.h"
+>>>>>>> main
 
 #include <QApplication>
 #include <cstdio>
@@ -35,10 +40,14 @@ public:
 int main(int argc, char **argv)
 {
     using namespace lumivanta;
+<<<<<<< HEAD
     if (const std::optional<QString> problem = prepareX11Session()) {
         std::fputs(qPrintable(*problem + QLatin1Char('\n')), stderr);
         return 1;
     }
+=======
+    installCrashHandlers();
+>>>>>>> main
     Application app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
     // The name desktops show for it (the tray's title), and its desktop entry and icon name.
@@ -58,7 +67,7 @@ int main(int argc, char **argv)
 
     // Lives until the process ends, like the facilities bound to it.
     auto *window = new MainWindow;
-    registerPlatformFacilities(*window, std::make_unique<WindowController>(0, QString()), true);
+    registerPlatformFacilities(platformFacilities(*window, std::make_unique<WindowController>(0, QString()), true));
     lumivanta::main(arguments);
     return app.exec();
 }

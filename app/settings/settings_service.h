@@ -18,14 +18,15 @@ namespace lumivanta {
 
 class LaunchAtLogin;
 
+// An idle threshold as minutes and seconds: "45s", "5m", "16m 30s".
+QString idleThresholdText(int seconds);
+
 class SettingsService
 {
 public:
     // Reports a handled error with its context (ErrorLoggingService.logError).
     using ErrorReporter = std::function<QCoro::Task<>(std::exception_ptr, QVariantMap, std::optional<QString>)>;
 
-    // The INI store, this runtime's launch-at-login facility and the registry's error logging.
-    SettingsService();
     SettingsService(std::shared_ptr<PreferencesStore> store, LaunchAtLogin &launchAtLogin, ErrorReporter reportError);
 
     // "en" or "de"; notifies on every write, also of the same language.

@@ -1,8 +1,13 @@
 #pragma once
 // The confirmation before a running session is stopped, as a modal dialog over the window: the
 // controls' form (a warning tile, and a tap beside it does nothing) and the status banner's plain
+<<<<<<< HEAD
 // form (a tap beside it closes it). Confirming closes the dialog, then runs the stop action;
 // Escape cancels either form, and Tab moves between its two buttons.
+=======
+// form (a tap beside it closes it). Confirming closes the dialog, then runs the stop action.
+#include "app/widgets/modal_barrier.h"
+>>>>>>> main
 #include "app/widgets/tap_target.h"
 
 #include <QPointer>
@@ -34,7 +39,7 @@ private:
     bool _filled;
 };
 
-class StopSessionDialog : public QWidget
+class StopSessionDialog : public ModalBarrier
 {
     Q_OBJECT
 public:
@@ -47,7 +52,6 @@ public:
     static StopSessionDialog *open(QWidget *context, Kind kind, std::function<void()> onStop);
 
     Kind kind() const { return _kind; }
-    QWidget *panel() const { return _panel; }
     DialogButton *cancelButton() const { return _cancel; }
     DialogButton *stopButton() const { return _stop; }
     QString titleText() const;
@@ -57,16 +61,18 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+<<<<<<< HEAD
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool focusNextPrevChild(bool next) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+=======
+    void barrierTapped() override;
+>>>>>>> main
 
 private:
     StopSessionDialog(QWidget *window, Kind kind, std::function<void()> onStop);
-    void close();
-    void place();
 
     Kind _kind;
     std::function<void()> _onStop;
@@ -75,7 +81,6 @@ private:
     QLabel *_body;
     DialogButton *_cancel;
     DialogButton *_stop;
-    bool _barrierPressed = false;
 };
 
 } // namespace lumivanta
