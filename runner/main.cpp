@@ -8,12 +8,8 @@
 #include "core/errors.h"
 #include "runner/child_runtime.h"
 #include "runner/main_window.h"
-<<<<<<< HEAD
 #include "platform/x11_session.h"
-#include "runner/platform_registration.h"
-=======
 #include "runner/platform_facilities.h"
->>>>>>> main
 
 #include <QApplication>
 #include <cstdio>
@@ -40,14 +36,11 @@ public:
 int main(int argc, char **argv)
 {
     using namespace lumivanta;
-<<<<<<< HEAD
+    installCrashHandlers();
     if (const std::optional<QString> problem = prepareX11Session()) {
         std::fputs(qPrintable(*problem + QLatin1Char('\n')), stderr);
         return 1;
     }
-=======
-    installCrashHandlers();
->>>>>>> main
     Application app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
     // The name desktops show for it (the tray's title), and its desktop entry and icon name.

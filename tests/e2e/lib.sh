@@ -167,7 +167,7 @@ start_desktop() {
 # system tray (without one it shows its window at start).
 start_tray_watcher() {
   local probe out
-  probe="$(dirname "$LUMIVANTA_BIN")/tray_probe"
+  probe="${E2E_BIN:-$(dirname "$LUMIVANTA_BIN")}/tray_probe"
   out="$E2E_OUT/tray_watcher.log"
   "$probe" watch >"$out" 2>&1 &
   for _ in $(seq 50); do grep -q '^watching$' "$out" 2>/dev/null && return 0; sleep 0.1; done

@@ -147,28 +147,7 @@ void StopSessionDialog::paintEvent(QPaintEvent *event)
     p.drawPath(shape);
 }
 
-<<<<<<< HEAD
-void StopSessionDialog::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
-}
-
-bool StopSessionDialog::focusNextPrevChild(bool next)
-{
-    // The focus stays on the dialog's two buttons while it is open: either way it goes to the other.
-    DialogButton *target = _cancel->hasFocus() ? _stop : _stop->hasFocus() ? _cancel : next ? _cancel : _stop;
-    target->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-    return true;
-}
-
-void StopSessionDialog::mousePressEvent(QMouseEvent *event)
-=======
 void StopSessionDialog::barrierTapped()
->>>>>>> main
 {
     if (_kind == Kind::session)
         close();

@@ -1,13 +1,8 @@
 #pragma once
 // The confirmation before a running session is stopped, as a modal dialog over the window: the
 // controls' form (a warning tile, and a tap beside it does nothing) and the status banner's plain
-<<<<<<< HEAD
-// form (a tap beside it closes it). Confirming closes the dialog, then runs the stop action;
-// Escape cancels either form, and Tab moves between its two buttons.
-=======
 // form (a tap beside it closes it). Confirming closes the dialog, then runs the stop action.
 #include "app/widgets/modal_barrier.h"
->>>>>>> main
 #include "app/widgets/tap_target.h"
 
 #include <QPointer>
@@ -61,15 +56,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-<<<<<<< HEAD
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-    bool focusNextPrevChild(bool next) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
-=======
     void barrierTapped() override;
->>>>>>> main
 
 private:
     StopSessionDialog(QWidget *window, Kind kind, std::function<void()> onStop);
