@@ -43,7 +43,9 @@ int main(int argc, char **argv)
     }
     Application app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
-    // The name desktops show for it (the tray's title), and its desktop entry and icon name.
+    // The name desktops show for it (the tray item's title and the window class come from the
+    // application name), and its desktop entry and icon name. No folder is named after it.
+    QCoreApplication::setApplicationName(QStringLiteral("Lumivanta"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Lumivanta"));
     QGuiApplication::setDesktopFileName(QStringLiteral("lumivanta"));
     const QStringList arguments = app.arguments().mid(1);
