@@ -4,8 +4,11 @@
 #include "app/main/host_window_frame_control.h"
 #include "app/screens/break_activities.h"
 #include "app/screens/break_screen.h"
+#include "app/screens/health/health_screen.h"
 #include "app/screens/home_screen.h"
+#include "app/screens/timer/timer_side_panel.h"
 #include "app/services/database_service.h"
+#include "app/services/reminder_service.h"
 #include "app/services/single_instance_guard.h"
 #include "app/services/window_tray_service.h"
 #include "app/settings/settings_service.h"
@@ -59,8 +62,16 @@ QuorvellinApp::QuorvellinApp(QWidget *parent) : QWidget(parent)
         case NavigationItem::timer: {
             TimerScreen::RightColumn column;
             column.breakActivities = [] { return new BreakActivities; };
+            column.dayOverview = [] {
+                TimerService &timer = getIt().get<TimerService>();
+                return new TimerSidePanel({getIt().get<DatabaseService>(), QBindable<TimerState>(&timer._state),
+                                           getIt().get<NavigationService>()});
+            };
             return new TimerScreen(TimerPageServices::fromRegistry(), std::move(column));
         }
+        case NavigationItem::health:
+            return new HealthScreen({getIt().get<DatabaseService>(), QBindable<TimerState>(&getIt().get<TimerService>()._state),
+                                     getIt().get<ReminderService>()});
         case NavigationItem::breakTime:
             return new BreakScreen;
         default:
