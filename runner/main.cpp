@@ -5,6 +5,7 @@
 #include "app/main/main.h"
 #include "app/utils/detach.h"
 #include "app/utils/errors.h"
+#include "platform/local_time_zone.h"
 #include "runner/child_runtime.h"
 #include "runner/main_window.h"
 #include "runner/platform_registration.h"
@@ -35,6 +36,7 @@ public:
 int main(int argc, char **argv)
 {
     using namespace lumivanta;
+    pinLocalTimeZone();
     Application app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
     const QStringList arguments = app.arguments().mid(1);
@@ -49,6 +51,7 @@ int main(int argc, char **argv)
         return app.exec();
     }
 
+    followLocalTimeZoneChanges(&app);
     // Lives until the process ends, like the facilities bound to it.
     auto *window = new MainWindow;
     registerPlatformFacilities(*window, std::make_unique<WindowController>(0, QString()), true);

@@ -6,6 +6,7 @@
 #include "app/screens/break_screen.h"
 #include "app/screens/health/health_screen.h"
 #include "app/screens/home_screen.h"
+#include "app/screens/reminders/reminder_screen.h"
 #include "app/screens/timer/timer_side_panel.h"
 #include "app/services/database_service.h"
 #include "app/services/reminder_service.h"
@@ -72,6 +73,8 @@ QuorvellinApp::QuorvellinApp(QWidget *parent) : QWidget(parent)
         case NavigationItem::health:
             return new HealthScreen({getIt().get<DatabaseService>(), QBindable<TimerState>(&getIt().get<TimerService>()._state),
                                      getIt().get<ReminderService>()});
+        case NavigationItem::reminder:
+            return new ReminderScreen(getIt().get<ReminderService>());
         case NavigationItem::breakTime:
             return new BreakScreen;
         default:

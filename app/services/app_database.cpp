@@ -102,8 +102,9 @@ void AppDatabase::_openConnection()
         throw AppError(QStringLiteral("cannot create the folder %1").arg(folder));
     const QString file = folder + fileName;
     AppLog::info(QStringLiteral("db"), QStringLiteral("opening %1").arg(file));
+    // Only the main runtime's UI thread uses the connection: SQLite need not lock.
     auto db = std::make_unique<SQLite::Database>(QFile::encodeName(file).toStdString(),
-                                                 SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+                                                 SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLite::OPEN_NOMUTEX);
     migrateSchema(*db, *this);
     _connection = std::move(db);
 }

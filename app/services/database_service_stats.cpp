@@ -65,7 +65,8 @@ QCoro::Task<DailyStats> DatabaseService::getStatsForDate(QDateTime date)
     const std::optional<DailySummary> summary = co_await _database.getDailySummary(date);
     std::vector<FocusSession> focus = co_await _database.getFocusSessionsForDate(date);
     std::vector<BreakSession> breaks = co_await _database.getBreakSessionsForDate(date);
-    const NaturalBreakStats natural = co_await getNaturalBreakStats(date);
+    // The natural breaks are among the rows just read: the table is read once.
+    const NaturalBreakStats natural = naturalBreaksOf(breaks);
     const DayWindow day = dayWindow(date);
     const int holds = int(_database.select(_database.onHolds, Where::between(startTime, day.start, day.end)).size());
     co_return dailyStatsOf(summary ? &*summary : nullptr, std::move(focus), std::move(breaks), natural, holds);

@@ -28,6 +28,7 @@ ModalOverlay::ModalOverlay(QWidget *window, QWidget *sheet, QSize maximumSize)
 {
     setFocusPolicy(Qt::StrongFocus);
     sheet->setParent(this);
+    sheet->installEventFilter(this);
     window->installEventFilter(this);
     setGeometry(window->rect());
     place();
@@ -47,6 +48,9 @@ bool ModalOverlay::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == parentWidget() && event->type() == QEvent::Resize)
         setGeometry(parentWidget()->rect());
+    // A press inside the sheet that no view in it took stays there: it is not on the barrier.
+    if (watched == _sheet && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease))
+        return true;
     return QWidget::eventFilter(watched, event);
 }
 

@@ -2,7 +2,7 @@
 
 #include "app/l10n/app_localizations.h"
 #include "app/reminders/reminder_display.h"
-#include "app/reminders/reminder_icons.h"
+#include "app/reminders/reminder_icon_name.h"
 #include "app/screens/paragraph_text.h"
 #include "app/services/database_service.h"
 #include "app/services/reminder_service.h"
@@ -27,11 +27,6 @@ namespace lumivanta {
 namespace {
 
 constexpr int countWidth = 56;
-
-QString iconName(const Reminder &r)
-{
-    return ReminderIcons::contains(r.iconName) ? r.iconName : QString::fromLatin1(ReminderIcons::fallback);
-}
 
 class Hairline : public QWidget
 {
@@ -195,7 +190,7 @@ void ReminderDoneCard::build()
             const QColor tone = ReminderDisplay::reminderTone(r).on(theme.brightness);
             auto *row = new QHBoxLayout;
             row->setSpacing(10);
-            row->addWidget(new TintedIconTile(iconName(r), tone, 32));
+            row->addWidget(new TintedIconTile(reminderIconName(r), tone, 32));
             auto *name = new ElidedLabel(&TextTheme::titleSmall);
             name->setText(ReminderDisplay::displayTitle(r, texts));
             row->addWidget(name, 1);

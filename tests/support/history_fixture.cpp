@@ -9,17 +9,27 @@
 namespace lumivanta::test {
 
 HistoryTest::HistoryTest()
-    : reminders(database, [this](Reminder, bool) -> QCoro::Task<> {
-          ++popups;
+    : reminders(database, [this](Reminder reminder, bool preview) -> QCoro::Task<> {
+          popups.emplace_back(std::move(reminder), preview);
           co_return;
       })
 {
+    _previousHandler = setUncaughtErrorHandler([this](std::exception_ptr error, const QString &) {
+        uncaught << errorText(error);
+        return true;
+    });
     database.database().connection(); // the tables, for the rows written straight into the file
     theme(false);
     frame.setLanguage(QStringLiteral("en"));
 }
 
-HistoryTest::~HistoryTest() { settle(); }
+HistoryTest::~HistoryTest()
+{
+    settle();
+    setUncaughtErrorHandler(_previousHandler);
+}
+
+void HistoryTest::TearDown() { EXPECT_TRUE(uncaught.isEmpty()) << uncaught.join(QLatin1Char('\n')).toStdString(); }
 
 void HistoryTest::language(const char *code)
 {

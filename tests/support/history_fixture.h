@@ -7,6 +7,7 @@
 #include "app/services/navigation_service.h"
 #include "app/services/reminder_service.h"
 #include "app/timer/timer_state.h"
+#include "app/utils/errors.h"
 #include "tests/support/database_fixtures.h"
 #include "tests/support/warning_guard.h"
 
@@ -21,6 +22,8 @@ class HistoryTest : public DatabaseTest
 protected:
     HistoryTest();
     ~HistoryTest() override;
+    // Fails the test on a failure that reached the uncaught-error handler and was not taken.
+    void TearDown() override;
 
     void language(const char *code);
     void theme(bool dark);
@@ -45,7 +48,12 @@ protected:
     ReminderService reminders;
     NavigationService navigation;
     QProperty<TimerState> timerState{TimerState::none};
-    int popups = 0;
+    // The popups the reminder service opened: the reminder and whether it was a preview.
+    std::vector<std::pair<Reminder, bool>> popups;
+    QStringList uncaught;
+
+private:
+    UncaughtErrorHandler _previousHandler;
 };
 
 } // namespace lumivanta::test
