@@ -3,13 +3,12 @@
 // window's runtime instead.
 #include "app/main/error_handlers.h"
 #include "app/main/main.h"
-#include "app/utils/detach.h"
-#include "app/utils/errors.h"
+#include "core/detach.h"
+#include "core/errors.h"
 #include "platform/local_time_zone.h"
 #include "runner/child_runtime.h"
 #include "runner/main_window.h"
-#include "runner/platform_registration.h"
-#include "runner/test_hook.h"
+#include "runner/platform_facilities.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -54,8 +53,7 @@ int main(int argc, char **argv)
     followLocalTimeZoneChanges(&app);
     // Lives until the process ends, like the facilities bound to it.
     auto *window = new MainWindow;
-    registerPlatformFacilities(*window, std::make_unique<WindowController>(0, QString()), true);
-    startTestHook(*window);
+    registerPlatformFacilities(platformFacilities(*window, std::make_unique<WindowController>(0, QString()), true));
     lumivanta::main(arguments);
     return app.exec();
 }

@@ -1,7 +1,7 @@
 #include "app/models/migration.h"
 
 #include "app/utils/app_log.h"
-#include "app/utils/console.h"
+#include "core/console.h"
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Transaction.h>
@@ -46,11 +46,19 @@ bool historyIndexesPresent(SQLite::Database &db)
     return db.execAndGet(sql.toUtf8().constData()).getInt() == int(std::size(historyIndexes));
 }
 
+// An index that cannot be made (its table is missing from a file of a later version) only costs
+// speed: it is passed over with a warning.
 void createHistoryIndexes(SQLite::Database &db)
 {
-    for (const auto &[name, table, column] : historyIndexes)
-        exec(db, QStringLiteral("CREATE INDEX IF NOT EXISTS \"%1\" ON \"%2\" (\"%3\");")
-                     .arg(QLatin1String(name), QLatin1String(table), QLatin1String(column)));
+    for (const auto &[name, table, column] : historyIndexes) {
+        try {
+            exec(db, QStringLiteral("CREATE INDEX IF NOT EXISTS \"%1\" ON \"%2\" (\"%3\");")
+                         .arg(QLatin1String(name), QLatin1String(table), QLatin1String(column)));
+        } catch (const std::exception &e) {
+            AppLog::warn(QStringLiteral("db"), QStringLiteral("index %1 not created").arg(QLatin1String(name)),
+                         errorText(e));
+        }
+    }
 }
 
 void upgrade(SQLite::Database &db, const DatabaseSchema &s, int from)

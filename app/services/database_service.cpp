@@ -1,7 +1,7 @@
 #include "app/services/database_service.h"
 
-#include "app/utils/clock.h"
-#include "app/utils/console.h"
+#include "core/clock.h"
+#include "core/console.h"
 
 namespace lumivanta {
 
@@ -199,8 +199,10 @@ QCoro::Task<> DatabaseService::cleanupIncompleteSessionsOnStartup()
         consoleLine(QStringLiteral("🧹 Cleaning up incomplete sessions. Last active: %1")
                         .arg(last->toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"))));
         const Where open{QStringLiteral("\"end_time\" IS NULL AND \"start_time\" < ?"), {sqlSeconds(_createdAt)}};
-        const std::vector<FocusSession> focus = _database.select(_database.focusSessions, open);
-        const std::vector<BreakSession> breaks = _database.select(_database.breakSessions, open);
+        // In row order, as a scan of the table gives them: the start-time index would order them by start.
+        const QString rowOrder = QStringLiteral("\"id\"");
+        const std::vector<FocusSession> focus = _database.select(_database.focusSessions, open, rowOrder);
+        const std::vector<BreakSession> breaks = _database.select(_database.breakSessions, open, rowOrder);
 
         repairOpenRows(_database, _database.focusSessions, focus, *last, 60, QStringLiteral("focus"), [&](std::int64_t s) {
             FocusSessionsCompanion c = restoredAt<FocusSessionsCompanion>(*last, s);

@@ -1,7 +1,7 @@
 // The statistics of the session store: one day, and a range of days grouped by local date.
 #include "app/services/database_service.h"
 
-#include "app/utils/clock.h"
+#include "core/clock.h"
 
 #include <QHash>
 
@@ -84,11 +84,13 @@ QCoro::Task<QMap<QDateTime, DailyStats>> DatabaseService::getDailyStatsForRange(
     const QDateTime from = firstDate.startOfDay();
     const QDateTime to(lastDate, QTime(23, 59, 59));
 
+    // Rows in row order, as a scan of the table gives them; the start-time indexes find them.
+    const QString rowOrder = QStringLiteral("rowid");
     const std::vector<DailySummary> summaries =
-        _database.select(_database.dailySummaries, Where::between(QStringLiteral("date"), from, to));
-    std::vector<FocusSession> focus = _database.select(_database.focusSessions, Where::between(startTime, from, to));
-    std::vector<BreakSession> breaks = _database.select(_database.breakSessions, Where::between(startTime, from, to));
-    const std::vector<OnHold> holds = _database.select(_database.onHolds, Where::between(startTime, from, to));
+        _database.select(_database.dailySummaries, Where::between(QStringLiteral("date"), from, to), rowOrder);
+    std::vector<FocusSession> focus = _database.select(_database.focusSessions, Where::between(startTime, from, to), rowOrder);
+    std::vector<BreakSession> breaks = _database.select(_database.breakSessions, Where::between(startTime, from, to), rowOrder);
+    const std::vector<OnHold> holds = _database.select(_database.onHolds, Where::between(startTime, from, to), rowOrder);
 
     QHash<QDate, DayRows> days;
     for (const DailySummary &s : summaries) {

@@ -1,8 +1,8 @@
 #include "app/services/single_instance_guard.h"
 
 #include "app/utils/app_log.h"
-#include "app/utils/detach.h"
-#include "app/utils/errors.h"
+#include "core/detach.h"
+#include "core/errors.h"
 #include "platform/folders.h"
 
 #include <QCoreApplication>
@@ -159,12 +159,6 @@ struct SingleInstanceGuard::SavedActions
     };
     std::vector<Saved> actions;
 };
-
-SingleInstanceGuard &SingleInstanceGuard::instance()
-{
-    static auto *guard = new SingleInstanceGuard;
-    return *guard;
-}
 
 SingleInstanceGuard::SingleInstanceGuard(QObject *parent) : QObject(parent), _savedActions(std::make_unique<SavedActions>())
 {

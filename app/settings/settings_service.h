@@ -3,7 +3,7 @@
 // setters write at once. Language and dark mode are also held in cells.
 #include "app/settings/preference_keys.h"
 #include "app/timer/working_hours.h"
-#include "app/utils/cell.h"
+#include "core/cell.h"
 #include "platform/preferences_store.h"
 
 #include <QCoroTask>
@@ -24,8 +24,6 @@ public:
     // Reports a handled error with its context (ErrorLoggingService.logError).
     using ErrorReporter = std::function<QCoro::Task<>(std::exception_ptr, QVariantMap, std::optional<QString>)>;
 
-    // The INI store, this runtime's launch-at-login facility and the registry's error logging.
-    SettingsService();
     SettingsService(std::shared_ptr<PreferencesStore> store, LaunchAtLogin &launchAtLogin, ErrorReporter reportError);
 
     // "en" or "de"; notifies on every write, also of the same language.

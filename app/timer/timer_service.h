@@ -5,7 +5,7 @@
 // derived cells; only this class writes the state.
 #include "app/models/records.h"
 #include "app/timer/timer_state.h"
-#include "app/utils/timer_source.h"
+#include "core/timer_source.h"
 
 #include <QCborMap>
 #include <QCoroTask>
@@ -38,9 +38,6 @@ public:
         // The reminders' count of focus time, given the seconds until the break; may be empty.
         std::function<void(int secondsUntilBreak)> onFocusSecondTick;
         TimerSource *timers = &qtTimers();
-
-        // The registered services, with the session store and the window service behind their seams.
-        static Deps fromRegistry();
     };
 
     explicit TimerService(Deps deps);

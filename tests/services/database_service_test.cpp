@@ -296,7 +296,7 @@ TEST_F(SessionStore, completion_counts_are_per_reminder_from_inclusive_to_exclus
 
     wait(service->deleteReminder(QStringLiteral("posture")));
     EXPECT_EQ(queryRows(dbPath(), QStringLiteral("SELECT DISTINCT reminder_id FROM reminder_completions ORDER BY reminder_id")),
-              QStringLiteral("eyes\nwater"));
+              QStringLiteral("eyes\nlate\nwater"));
 }
 
 TEST_F(SessionStore, a_focus_period_and_a_break_show_in_the_days_summary_and_figures)

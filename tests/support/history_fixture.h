@@ -7,7 +7,7 @@
 #include "app/services/navigation_service.h"
 #include "app/services/reminder_service.h"
 #include "app/timer/timer_state.h"
-#include "app/utils/errors.h"
+#include "core/errors.h"
 #include "tests/support/database_fixtures.h"
 #include "tests/support/warning_guard.h"
 

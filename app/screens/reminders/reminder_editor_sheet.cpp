@@ -5,7 +5,7 @@
 #include "app/reminders/reminder_icons.h"
 #include "app/screens/paragraph_text.h"
 #include "app/screens/reminders/reminder_editor_views.h"
-#include "app/utils/detach.h"
+#include "core/detach.h"
 #include "app/utils/theme_style.h"
 #include "app/widgets/elided_label.h"
 #include "app/widgets/glass_panel.h"

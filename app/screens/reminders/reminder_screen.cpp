@@ -6,7 +6,7 @@
 #include "app/screens/paragraph_text.h"
 #include "app/screens/reminders/reminder_editor_sheet.h"
 #include "app/services/reminder_service.h"
-#include "app/utils/detach.h"
+#include "core/detach.h"
 #include "app/utils/theme_style.h"
 #include "app/widgets/centred_column.h"
 #include "app/widgets/elided_label.h"
