@@ -9,6 +9,7 @@
 #include "app/screens/reminders/reminder_screen.h"
 #include "app/screens/timer/timer_side_panel.h"
 #include "app/services/database_service.h"
+#include "app/stats/statistics_screen.h"
 #include "app/services/reminder_service.h"
 #include "app/services/single_instance_guard.h"
 #include "app/services/window_tray_service.h"
@@ -76,6 +77,8 @@ QuorvellinApp::QuorvellinApp(Deps deps, QWidget *parent) : QWidget(parent), _dep
             if (!reminders)
                 break;
             return new ReminderScreen(*reminders);
+        case NavigationItem::statistics:
+            return new StatisticsScreen(*timerPage.database);
         case NavigationItem::breakTime:
             return new BreakScreen(breakScreen);
         default:

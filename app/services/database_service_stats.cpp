@@ -84,13 +84,14 @@ QCoro::Task<QMap<QDateTime, DailyStats>> DatabaseService::getDailyStatsForRange(
     const QDateTime from = firstDate.startOfDay();
     const QDateTime to(lastDate, QTime(23, 59, 59));
 
-    // Rows in row order, as a scan of the table gives them; the start-time indexes find them.
-    const QString rowOrder = QStringLiteral("rowid");
+    // The start-time indexes give the rows in start order, without a sort; the order within a
+    // day changes no figure.
+    const QString byStart = QStringLiteral("\"start_time\"");
     const std::vector<DailySummary> summaries =
-        _database.select(_database.dailySummaries, Where::between(QStringLiteral("date"), from, to), rowOrder);
-    std::vector<FocusSession> focus = _database.select(_database.focusSessions, Where::between(startTime, from, to), rowOrder);
-    std::vector<BreakSession> breaks = _database.select(_database.breakSessions, Where::between(startTime, from, to), rowOrder);
-    const std::vector<OnHold> holds = _database.select(_database.onHolds, Where::between(startTime, from, to), rowOrder);
+        _database.select(_database.dailySummaries, Where::between(QStringLiteral("date"), from, to));
+    std::vector<FocusSession> focus = _database.select(_database.focusSessions, Where::between(startTime, from, to), byStart);
+    std::vector<BreakSession> breaks = _database.select(_database.breakSessions, Where::between(startTime, from, to), byStart);
+    const std::vector<OnHold> holds = _database.select(_database.onHolds, Where::between(startTime, from, to), byStart);
 
     QHash<QDate, DayRows> days;
     for (const DailySummary &s : summaries) {
