@@ -35,6 +35,8 @@ QuorvellinApp::QuorvellinApp(Deps deps, QWidget *parent) : QWidget(parent), _dep
     connect(qApp, &QGuiApplication::applicationStateChanged, this,
             [this](Qt::ApplicationState state) { onLifecycleChanged(state); });
     _showOnboarding = settings.isFirstRun();
+    // The on-hold sheet opens over the window of the root navigator.
+    _deps.navigation->navigatorKey.bind(this);
 
     _localeFrame = std::make_unique<LocaleFrame>(LocaleFrame::mainLanguages);
     applyLanguage();
@@ -58,7 +60,10 @@ QuorvellinApp::QuorvellinApp(Deps deps, QWidget *parent) : QWidget(parent), _dep
     const TimerPageServices timerPage = _deps.timerPage;
     const BreakScreen::Deps breakScreen = _deps.breakScreen;
     ReminderService *reminders = _deps.reminders;
-    _home->setPageFactory([timerPage, breakScreen, reminders](NavigationItem page) -> QWidget * {
+    const SettingsScreen::Deps settingsScreen = _deps.settingsScreen;
+    const TimerSettingsScreen::Deps timerSettingsScreen = _deps.timerSettingsScreen;
+    _home->setPageFactory([timerPage, breakScreen, settingsScreen, timerSettingsScreen,
+                           reminders](NavigationItem page) -> QWidget * {
         switch (page) {
         case NavigationItem::timer: {
             TimerScreen::RightColumn column;
@@ -81,6 +86,10 @@ QuorvellinApp::QuorvellinApp(Deps deps, QWidget *parent) : QWidget(parent), _dep
             return new StatisticsScreen(*timerPage.database);
         case NavigationItem::breakTime:
             return new BreakScreen(breakScreen);
+        case NavigationItem::settings:
+            return new SettingsScreen(settingsScreen);
+        case NavigationItem::settingsTimer:
+            return new TimerSettingsScreen(timerSettingsScreen);
         default:
             break;
         }
