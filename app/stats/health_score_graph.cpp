@@ -6,6 +6,7 @@
 #include "app/utils/theme_palette.h"
 #include "app/utils/theme_style.h"
 #include "app/widgets/card_header.h"
+#include "app/widgets/colour_shapes.h"
 #include "app/widgets/elided_label.h"
 #include "app/widgets/glass_panel.h"
 #include "app/widgets/glyph_button.h"
@@ -37,32 +38,13 @@ QWidget *area(QWidget *content)
     return box;
 }
 
-class FilledDot : public QWidget
-{
-public:
-    explicit FilledDot(QColor colour) : _colour(colour) { setFixedSize(10, 10); }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        p.setBrush(_colour);
-        p.drawEllipse(QRectF(rect()));
-    }
-
-private:
-    QColor _colour;
-};
-
 QWidget *legendEntry(const QColor &colour, const QString &label)
 {
     auto *entry = new QWidget;
     auto *row = new QHBoxLayout(entry);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(4);
-    auto *dot = new FilledDot(colour);
+    auto *dot = new ColourShape(colour, 10, 5);
     auto *text = new ElidedLabel(&TextTheme::labelSmall);
     text->setText(label);
     text->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -160,9 +142,8 @@ void ScoreBars::paintEvent(QPaintEvent *)
 }
 
 HealthScoreGraph::HealthScoreGraph(DatabaseService &database, int days, QWidget *parent)
-    : QWidget(parent), _database(database), _days(days), _column(new QVBoxLayout(this))
+    : QWidget(parent), _database(database), _days(days), _slot(this)
 {
-    _column->setContentsMargins(0, 0, 0, 0);
     build();
 }
 
@@ -226,11 +207,6 @@ QCoro::Task<> HealthScoreGraph::_loadData()
 
 void HealthScoreGraph::build()
 {
-    if (_content) {
-        _column->removeWidget(_content);
-        _content->hide();
-        _content->deleteLater();
-    }
     _bars = nullptr;
     _refresh = nullptr;
     const AppTheme &theme = currentTheme();
@@ -279,8 +255,7 @@ void HealthScoreGraph::build()
         layout->addLayout(legend);
     }
     panel->setChild(content);
-    _content = panel;
-    _column->addWidget(_content);
+    _slot.replace(panel);
 }
 
 } // namespace lumivanta

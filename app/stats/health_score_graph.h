@@ -2,13 +2,13 @@
 // A bar chart of the health score of the last days, one bar per local calendar day ending today.
 // Loads when first shown and again by its refresh button; the old bars stay until new ones arrive.
 #include "app/services/health_score_calculator.h"
+#include "app/widgets/content_slot.h"
 
 #include <QCoroTask>
 #include <QDateTime>
 #include <QWidget>
 #include <optional>
 
-class QVBoxLayout;
 
 namespace lumivanta {
 
@@ -84,8 +84,7 @@ private:
     bool _noData = false;
     std::vector<DailyScorePoint> _points;
 
-    QVBoxLayout *_column;
-    QWidget *_content = nullptr;
+    ContentSlot _slot;
     ScoreBars *_bars = nullptr;
     GlyphButton *_refresh = nullptr;
 };

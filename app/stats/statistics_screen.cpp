@@ -98,9 +98,8 @@ QString restRatio(int focusMinutes, int breakMinutes)
 }
 
 StatisticsScreen::StatisticsScreen(DatabaseService &database, QWidget *parent)
-    : QWidget(parent), _database(database), _column(new QVBoxLayout(this))
+    : QWidget(parent), _database(database), _slot(this)
 {
-    _column->setContentsMargins(0, 0, 0, 0);
     build();
     detach(_loadStats());
 }
@@ -135,9 +134,9 @@ QCoro::Task<> StatisticsScreen::_loadStats()
 
 QString StatisticsScreen::valueOf(const QString &title) const
 {
-    if (!_content)
+    if (!_slot.content())
         return {};
-    const QWidget *card = _content->findChild<QWidget *>(QStringLiteral("card-") + title);
+    const QWidget *card = _slot.content()->findChild<QWidget *>(QStringLiteral("card-") + title);
     const ElidedLabel *value = card ? card->findChild<ElidedLabel *>(QStringLiteral("value")) : nullptr;
     return value ? value->text() : QString();
 }
@@ -146,21 +145,15 @@ void StatisticsScreen::build()
 {
     if (_graph)
         _graph->setParent(nullptr); // kept: it is placed in the new page
-    if (_content) {
-        _column->removeWidget(_content);
-        _content->hide();
-        _content->deleteLater();
-    }
     _refresh = nullptr;
     if (_loading) {
         auto *holder = new QWidget;
         auto *centre = new QVBoxLayout(holder);
         centre->addWidget(new ProgressSpinner, 0, Qt::AlignCenter);
-        _content = holder;
+        _slot.replace(holder);
     } else {
-        _content = buildPage();
+        _slot.replace(buildPage());
     }
-    _column->addWidget(_content);
 }
 
 QWidget *StatisticsScreen::buildPage()

@@ -3,12 +3,12 @@
 // when created and again by its refresh button, and does not follow later changes on its own.
 // No control of the application leads here; the page shows when the navigation cell holds it.
 #include "app/models/daily_stats.h"
+#include "app/widgets/content_slot.h"
 
 #include <QCoroTask>
 #include <QWidget>
 #include <optional>
 
-class QVBoxLayout;
 
 namespace lumivanta {
 
@@ -48,8 +48,7 @@ private:
     // Today's health score, absent when today's figures could not be read.
     std::optional<int> _score;
 
-    QVBoxLayout *_column;
-    QWidget *_content = nullptr;
+    ContentSlot _slot;
     HealthScoreGraph *_graph = nullptr;
     GlyphButton *_refresh = nullptr;
 };

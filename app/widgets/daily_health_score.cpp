@@ -8,6 +8,7 @@
 #include "app/utils/theme_palette.h"
 #include "app/utils/theme_style.h"
 #include "app/widgets/card_header.h"
+#include "app/widgets/colour_shapes.h"
 #include "app/widgets/elided_label.h"
 #include "app/widgets/glass_panel.h"
 #include "app/widgets/glyph.h"
@@ -103,44 +104,6 @@ private:
     const Tween *_progress;
 };
 
-// The band label on a chip of the band colour, in white bold capitals.
-class BandChip : public QWidget
-{
-public:
-    BandChip(QString label, QColor colour) : _label(std::move(label)), _colour(colour)
-    {
-        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    }
-    QSize sizeHint() const override
-    {
-        const QFontMetrics m(chipFont());
-        return QSize(m.horizontalAdvance(_label) + 20, m.height() + 8);
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        p.setBrush(_colour);
-        p.drawRoundedRect(QRectF(rect()), height() / 2.0, height() / 2.0);
-        p.setPen(Qt::white);
-        p.setFont(chipFont());
-        p.drawText(rect(), Qt::AlignCenter, _label);
-    }
-
-private:
-    static QFont chipFont()
-    {
-        TextStyle style = currentTheme().textTheme.labelMedium;
-        style.weight = 700;
-        return style.font();
-    }
-    QString _label;
-    QColor _colour;
-};
-
 QVBoxLayout *column(QWidget *owner, int spacing)
 {
     auto *layout = new QVBoxLayout(owner);
@@ -159,7 +122,7 @@ QFrame *divider()
 } // namespace
 
 DailyHealthScore::DailyHealthScore(Deps deps, QWidget *parent)
-    : QWidget(parent), _database(deps.database), _timerState(deps.timerState), _column(column(this, 0))
+    : QWidget(parent), _database(deps.database), _timerState(deps.timerState), _slot(this)
 {
     build();
 }
@@ -198,7 +161,7 @@ void DailyHealthScore::showEvent(QShowEvent *event)
 void DailyHealthScore::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange || event->type() == QEvent::PaletteChange)
-        rebuild(true);
+        _slot.rebuildLater([this] { build(); });
     QWidget::changeEvent(event);
 }
 
@@ -255,28 +218,8 @@ void DailyHealthScore::startAnimations()
     });
 }
 
-void DailyHealthScore::rebuild(bool later)
-{
-    if (!later) {
-        build();
-        return;
-    }
-    if (_rebuildPending)
-        return;
-    _rebuildPending = true;
-    QTimer::singleShot(0, this, [this] {
-        _rebuildPending = false;
-        build();
-    });
-}
-
 void DailyHealthScore::build()
 {
-    if (_content) {
-        _column->removeWidget(_content);
-        _content->hide();
-        _content->deleteLater();
-    }
     auto *panel = new GlassPanel(GlassLevel::card);
     panel->setShowBorder(true);
     panel->setPadding(QMargins(20, 18, 20, 20));
@@ -291,8 +234,7 @@ void DailyHealthScore::build()
             panel->setTint(healthBand(*_score, AppLocalizations::of(this)).colour);
         panel->setChild(buildScore());
     }
-    _content = panel;
-    _column->addWidget(_content);
+    _slot.replace(panel);
 }
 
 QWidget *DailyHealthScore::buildScore()
@@ -326,8 +268,11 @@ QWidget *DailyHealthScore::buildScore()
     outOf->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     scoreRow->addWidget(_scoreLabel, 0, Qt::AlignVCenter);
     scoreRow->addWidget(outOf, 0, Qt::AlignVCenter);
-    if (band)
-        scoreRow->addWidget(new BandChip(band->label, colour), 0, Qt::AlignVCenter);
+    if (band) {
+        TextStyle chip = theme.textTheme.labelMedium;
+        chip.weight = 700;
+        scoreRow->addWidget(new TextChip(band->label, colour, Qt::white, chip.font(), 999), 0, Qt::AlignVCenter);
+    }
     scoreRow->addStretch(1);
     layout->addLayout(scoreRow);
 

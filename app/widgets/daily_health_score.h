@@ -5,6 +5,7 @@
 // stamp moves; its icon and bar animate in once, when the first score arrives.
 #include "app/services/health_score_calculator.h"
 #include "app/timer/timer_state.h"
+#include "app/widgets/content_slot.h"
 #include "app/widgets/elided_label.h"
 
 #include <QCoroTask>
@@ -14,7 +15,6 @@
 #include <optional>
 
 #include <QPushButton>
-class QVBoxLayout;
 
 namespace lumivanta {
 
@@ -65,7 +65,6 @@ private:
     QCoro::Task<> _calculateHealthScore();
     void startEffect();
     void startAnimations();
-    void rebuild(bool later = false);
     void build();
     QWidget *buildScore();
 
@@ -76,12 +75,10 @@ private:
     std::optional<int> _score;
     std::vector<HealthMetric> _metrics;
     int _calculations = 0;
-    bool _rebuildPending = false;
     Tween *_iconAnimation = nullptr;
     Tween *_progressAnimation = nullptr;
 
-    QVBoxLayout *_column;
-    QWidget *_content = nullptr;
+    ContentSlot _slot;
     QPointer<ElidedLabel> _scoreLabel;
     QPointer<QPushButton> _viewAll;
     QPointer<QWidget> _info;

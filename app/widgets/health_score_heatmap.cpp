@@ -9,6 +9,7 @@
 #include "app/utils/theme_palette.h"
 #include "app/utils/theme_style.h"
 #include "app/widgets/card_header.h"
+#include "app/widgets/colour_shapes.h"
 #include "app/widgets/elided_label.h"
 #include "app/widgets/glass_panel.h"
 #include "app/widgets/progress_spinner.h"
@@ -27,26 +28,6 @@
 namespace lumivanta {
 
 namespace {
-
-// A small rounded square of one colour, for the legend.
-class Swatch : public QWidget
-{
-public:
-    explicit Swatch(QColor colour) : _colour(colour) { setFixedSize(HeatmapGrid::cell, HeatmapGrid::cell); }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        p.setBrush(_colour);
-        p.drawRoundedRect(QRectF(rect()), 2, 2);
-    }
-
-private:
-    QColor _colour;
-};
 
 ElidedLabel *smallMuted(const QString &text)
 {
@@ -155,9 +136,8 @@ void HeatmapGrid::paintEvent(QPaintEvent *)
 }
 
 HealthScoreHeatmap::HealthScoreHeatmap(DatabaseService &database, QWidget *parent)
-    : QWidget(parent), _database(database), _column(new QVBoxLayout(this))
+    : QWidget(parent), _database(database), _slot(this)
 {
-    _column->setContentsMargins(0, 0, 0, 0);
     build();
 }
 
@@ -174,13 +154,8 @@ void HealthScoreHeatmap::showEvent(QShowEvent *event)
 
 void HealthScoreHeatmap::changeEvent(QEvent *event)
 {
-    if ((event->type() == QEvent::LanguageChange || event->type() == QEvent::PaletteChange) && !_rebuildPending) {
-        _rebuildPending = true;
-        QTimer::singleShot(0, this, [this] {
-            _rebuildPending = false;
-            build();
-        });
-    }
+    if (event->type() == QEvent::LanguageChange || event->type() == QEvent::PaletteChange)
+        _slot.rebuildLater([this] { build(); });
     QWidget::changeEvent(event);
 }
 
@@ -223,11 +198,6 @@ QCoro::Task<> HealthScoreHeatmap::_loadData()
 
 void HealthScoreHeatmap::build()
 {
-    if (_content) {
-        _column->removeWidget(_content);
-        _content->hide();
-        _content->deleteLater();
-    }
     const AppLocalizations &texts = AppLocalizations::of(this);
     auto *panel = new GlassPanel(GlassLevel::card);
     panel->setShowBorder(true);
@@ -281,13 +251,12 @@ void HealthScoreHeatmap::build()
         legend->addWidget(smallMuted(texts.heatmapLess()));
         for (std::optional<int> score : {std::optional<int>(), std::optional(39), std::optional(59), std::optional(74),
                                          std::optional(89), std::optional(90)})
-            legend->addWidget(new Swatch(heatmapColour(score)));
+            legend->addWidget(new ColourShape(heatmapColour(score), HeatmapGrid::cell, 2));
         legend->addWidget(smallMuted(texts.heatmapMore()));
         layout->addLayout(legend);
     }
     panel->setChild(content);
-    _content = panel;
-    _column->addWidget(_content);
+    _slot.replace(panel);
 }
 
 } // namespace lumivanta

@@ -3,6 +3,7 @@
 // 365 days before today through today, in week columns that begin on Monday, coloured by the
 // day's score, with a tooltip each. Loads once, when first shown.
 #include "app/services/health_score_calculator.h"
+#include "app/widgets/content_slot.h"
 
 #include <QCoroTask>
 #include <QDate>
@@ -12,7 +13,6 @@
 #include <optional>
 
 #include <QScrollArea>
-class QVBoxLayout;
 
 namespace lumivanta {
 
@@ -81,12 +81,10 @@ private:
     DatabaseService &_database;
     std::optional<HealthScoreCalculator> _scoreCalculator;
     bool _loading = true;
-    bool _rebuildPending = false;
     QHash<QDate, int> _scores;
     QDate _today;
 
-    QVBoxLayout *_column;
-    QWidget *_content = nullptr;
+    ContentSlot _slot;
     QPointer<HeatmapGrid> _grid;
     QPointer<QScrollArea> _scroll;
 };

@@ -10,6 +10,7 @@
 #include "core/detach.h"
 #include "app/utils/theme_palette.h"
 #include "app/utils/theme_style.h"
+#include "app/widgets/colour_shapes.h"
 #include "app/widgets/elided_label.h"
 #include "app/widgets/glass_panel.h"
 #include "app/widgets/glyph_view.h"
@@ -27,18 +28,6 @@ namespace lumivanta {
 namespace {
 
 constexpr int countWidth = 56;
-
-class Hairline : public QWidget
-{
-public:
-    Hairline() { setFixedHeight(1); }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter(this).fillRect(rect(), AppColor::hairlineSoft(currentTheme().brightness));
-    }
-};
 
 ElidedLabel *countCell(const QString &text, const QColor &colour)
 {
@@ -61,9 +50,8 @@ CompletionWindows completionWindows(const QDateTime &now)
 }
 
 ReminderDoneCard::ReminderDoneCard(Deps deps, QWidget *parent)
-    : QWidget(parent), _database(deps.database), _reminders(deps.reminders), _column(new QVBoxLayout(this))
+    : QWidget(parent), _database(deps.database), _reminders(deps.reminders), _slot(this)
 {
-    _column->setContentsMargins(0, 0, 0, 0);
     build();
 }
 
@@ -76,7 +64,7 @@ void ReminderDoneCard::showEvent(QShowEvent *event)
         return;
     _started = true;
     detach(_reminders.initialize());
-    _effects.push_back(_reminders._remindersSignal().addNotifier([this] { rebuildLater(); }));
+    _effects.push_back(_reminders._remindersSignal().addNotifier([this] { _slot.rebuildLater([this] { build(); }); }));
     _effects.push_back(_database.sessionUpdate.addNotifier([this] { detach(_load()); }));
     detach(_load());
 }
@@ -84,19 +72,8 @@ void ReminderDoneCard::showEvent(QShowEvent *event)
 void ReminderDoneCard::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange || event->type() == QEvent::PaletteChange)
-        rebuildLater();
+        _slot.rebuildLater([this] { build(); });
     QWidget::changeEvent(event);
-}
-
-void ReminderDoneCard::rebuildLater()
-{
-    if (_rebuildPending)
-        return;
-    _rebuildPending = true;
-    QTimer::singleShot(0, this, [this] {
-        _rebuildPending = false;
-        build();
-    });
 }
 
 QCoro::Task<> ReminderDoneCard::_load()
@@ -130,11 +107,6 @@ QList<QStringList> ReminderDoneCard::rowTexts() const { return _rowTexts; }
 
 void ReminderDoneCard::build()
 {
-    if (_content) {
-        _column->removeWidget(_content);
-        _content->hide();
-        _content->deleteLater();
-    }
     const AppLocalizations &texts = AppLocalizations::of(this);
     const AppTheme &theme = currentTheme();
     const QColor balm = AppColor::balmOn(theme.brightness);
@@ -221,8 +193,7 @@ void ReminderDoneCard::build()
         }
     }
     panel->setChild(content);
-    _content = panel;
-    _column->addWidget(_content);
+    _slot.replace(panel);
 }
 
 } // namespace lumivanta

@@ -3,6 +3,7 @@
 // month, per reminder that is switched on and shown or was completed this month. Loads when first
 // shown and again each time the sessions-changed stamp moves.
 #include "app/models/records.h"
+#include "app/widgets/content_slot.h"
 
 #include <QCoroTask>
 #include <QDateTime>
@@ -11,7 +12,6 @@
 #include <QWidget>
 #include <optional>
 
-class QVBoxLayout;
 
 namespace lumivanta {
 
@@ -64,19 +64,16 @@ protected:
 private:
     QCoro::Task<> _load();
     void build();
-    void rebuildLater();
 
     DatabaseService &_database;
     ReminderService &_reminders;
     std::optional<Counts> _counts;
     int _loads = 0;
     bool _started = false;
-    bool _rebuildPending = false;
     bool _hintShown = false;
     QList<QStringList> _rowTexts;
 
-    QVBoxLayout *_column;
-    QWidget *_content = nullptr;
+    ContentSlot _slot;
     std::vector<QPropertyNotifier> _effects;
 };
 

@@ -7,6 +7,7 @@
 #include "app/screens/reminders/reminder_editor_views.h"
 #include "core/detach.h"
 #include "app/utils/theme_style.h"
+#include "app/widgets/colour_shapes.h"
 #include "app/widgets/elided_label.h"
 #include "app/widgets/glass_panel.h"
 #include "app/widgets/glyph_button.h"
@@ -40,18 +41,6 @@ ElidedLabel *sectionLabel(const QString &text)
     label->setText(text.toUpper());
     return label;
 }
-
-class Hairline : public QWidget
-{
-public:
-    Hairline() { setFixedHeight(1); }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter(this).fillRect(rect(), AppColor::hairlineSoft(currentTheme().brightness));
-    }
-};
 
 QList<std::int64_t> withCurrent(QList<std::int64_t> values, std::initializer_list<std::int64_t> current)
 {

@@ -2,6 +2,7 @@
 
 #include "app/utils/theme_palette.h"
 #include "app/utils/theme_style.h"
+#include "app/widgets/colour_shapes.h"
 #include "app/widgets/elided_label.h"
 #include "app/widgets/glyph.h"
 
@@ -13,51 +14,6 @@
 #include <algorithm>
 
 namespace lumivanta {
-
-namespace {
-
-// A circle of the colour at 12 % with the glyph in the colour.
-class IconCircle : public QWidget
-{
-public:
-    IconCircle(QColor colour, QString icon) : _colour(colour), _icon(std::move(icon)) { setFixedSize(26, 26); }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        p.setBrush(withOpacity(_colour, 0.12));
-        p.drawEllipse(QRectF(rect()));
-        drawGlyph(p, QRectF(rect()), _icon, 14, _colour);
-    }
-
-private:
-    QColor _colour;
-    QString _icon;
-};
-
-class Swatch : public QWidget
-{
-public:
-    explicit Swatch(QColor colour) : _colour(colour) { setFixedSize(10, 10); }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        p.setBrush(_colour);
-        p.drawRoundedRect(QRectF(rect()), 3, 3);
-    }
-
-private:
-    QColor _colour;
-};
-
-} // namespace
 
 Meter::Meter(qreal value, QColor colour, QWidget *parent) : QWidget(parent), _value(value), _colour(colour)
 {
@@ -190,7 +146,7 @@ LegendDot::LegendDot(QColor colour, const QString &label, QWidget *parent) : QWi
     auto *text = new ElidedLabel(&TextTheme::labelSmall);
     text->setColourRole(&ColorScheme::onSurfaceVariant);
     text->setText(label);
-    row->addWidget(new Swatch(colour), 0, Qt::AlignVCenter);
+    row->addWidget(new ColourShape(colour, 10, 3), 0, Qt::AlignVCenter);
     row->addWidget(text);
 }
 
@@ -205,7 +161,7 @@ StatRow::StatRow(QColor colour, const QString &icon, const QString &label, const
     _value->setText(value);
     _value->setTabular(true);
     _value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    row->addWidget(new IconCircle(colour, icon));
+    row->addWidget(new GlyphDisc(icon, colour, 26, 14, 0.12));
     row->addWidget(_label, 1);
     row->addWidget(_value);
 }

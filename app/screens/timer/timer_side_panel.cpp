@@ -68,9 +68,9 @@ TimerSidePanel::TimerSidePanel(Deps deps, QWidget *parent)
       _database(deps.database),
       _timerState(deps.timerState),
       _navigation(deps.navigation),
-      _column(column(this, 0))
+      _slot(this, panelMargins)
 {
-    _column->setContentsMargins(panelMargins);
+    _slot.layout()->addStretch(1);
     build();
 }
 
@@ -89,7 +89,7 @@ void TimerSidePanel::changeEvent(QEvent *event)
 {
     // New texts or colours: the cards are built again from the values held; no load.
     if (event->type() == QEvent::LanguageChange || event->type() == QEvent::PaletteChange)
-        rebuild(true);
+        _slot.rebuildLater([this] { build(); });
     QWidget::changeEvent(event);
 }
 
@@ -133,42 +133,22 @@ QCoro::Task<> TimerSidePanel::_load()
         _days = std::move(days);
         _loading = false;
         ++_loadCount;
-        rebuild();
+        build();
     } catch (...) {
         consoleLine(QStringLiteral("TimerSidePanel: failed to load stats: ") + errorText(std::current_exception()));
         if (self && self->isVisible()) {
             self->_loading = false;
             ++self->_loadCount;
-            self->rebuild();
+            self->build();
         }
     }
 }
 
-void TimerSidePanel::rebuild(bool later)
-{
-    if (!later) {
-        build();
-        return;
-    }
-    if (_rebuildPending)
-        return;
-    _rebuildPending = true;
-    QTimer::singleShot(0, this, [this] {
-        _rebuildPending = false;
-        build();
-    });
-}
-
 void TimerSidePanel::build()
 {
-    if (_content) {
-        _column->removeWidget(_content);
-        _content->hide();
-        _content->deleteLater();
-    }
     _scoreCard = _daysCard = _rhythmCard = _todayCard = nullptr;
-    _content = new QWidget;
-    QVBoxLayout *cards = column(_content, cardSpacing);
+    auto *content = new QWidget;
+    QVBoxLayout *cards = column(content, cardSpacing);
     if (_loading) {
         auto *holder = new QWidget;
         auto *centre = new QHBoxLayout(holder);
@@ -182,9 +162,7 @@ void TimerSidePanel::build()
         if (_todayStats)
             cards->addWidget(_todayCard = _buildTodayCard());
     }
-    _column->insertWidget(0, _content);
-    if (_column->count() == 1)
-        _column->addStretch(1);
+    _slot.replace(content);
 }
 
 QWidget *TimerSidePanel::_buildScoreCard()

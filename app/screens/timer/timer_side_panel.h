@@ -6,13 +6,13 @@
 #include "app/screens/timer/side_panel_model.h"
 #include "app/services/health_score_calculator.h"
 #include "app/timer/timer_state.h"
+#include "app/widgets/content_slot.h"
 
 #include <QCoroTask>
 #include <QProperty>
 #include <QWidget>
 #include <optional>
 
-class QVBoxLayout;
 
 namespace lumivanta {
 
@@ -57,9 +57,7 @@ protected:
 private:
     QCoro::Task<> _load();
     void startReloadEffect();
-    // Builds the cards afresh from the values held, after control returns to the event loop
-    // when `later` (the views that asked may be among those replaced).
-    void rebuild(bool later = false);
+    // Builds the cards afresh from the values held.
     void build();
     QWidget *_buildScoreCard();
     QWidget *_buildDaysCard();
@@ -75,10 +73,8 @@ private:
     std::optional<DailyStats> _todayStats;
     std::vector<DayCell> _days;
     int _loadCount = 0;
-    bool _rebuildPending = false;
 
-    QVBoxLayout *_column;
-    QWidget *_content = nullptr;
+    ContentSlot _slot;
     QWidget *_scoreCard = nullptr;
     QWidget *_daysCard = nullptr;
     QWidget *_rhythmCard = nullptr;
