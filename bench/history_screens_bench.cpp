@@ -127,7 +127,7 @@ void sidePanelLoad(benchmark::State &state)
 {
     Services &s = services();
     for (auto _ : state) {
-        TimerSidePanel panel({s.database, QBindable<TimerState>(&s.timerState), s.navigation});
+        TimerSidePanel panel({s.database, QBindable<TimerState>(&s.timerState).makeBinding(), s.navigation});
         panel.resize(420, 900);
         panel.show(); // loads, then builds its cards
         benchmark::DoNotOptimize(panel.score());
@@ -142,7 +142,7 @@ void healthPageFirstPaint(benchmark::State &state)
     Services &s = services();
     lumivanta::test::wait(s.reminders.initialize());
     for (auto _ : state) {
-        HealthScreen page({s.database, QBindable<TimerState>(&s.timerState), s.reminders});
+        HealthScreen page({s.database, QBindable<TimerState>(&s.timerState).makeBinding(), s.reminders});
         page.resize(1100, 800);
         page.show();
         page.repaint();

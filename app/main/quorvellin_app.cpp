@@ -56,7 +56,7 @@ QuorvellinApp::QuorvellinApp(Deps deps, QWidget *parent) : QWidget(parent), _dep
     _home = new HomeScreen(*_deps.navigation, [this] { _toggleTheme(); }, settings.isDarkMode.value(), this);
     _frameControl = std::make_unique<HostWindowFrameControl>(*_deps.hostWindow);
     _home->setWindowControl(_frameControl.get());
-    _home->setTimerState(QBindable<TimerState>(&_deps.timer->_state));
+    _home->setTimerState(_deps.timer->_state.makeBinding());
     const TimerPageServices timerPage = _deps.timerPage;
     const BreakScreen::Deps breakScreen = _deps.breakScreen;
     ReminderService *reminders = _deps.reminders;
@@ -69,15 +69,14 @@ QuorvellinApp::QuorvellinApp(Deps deps, QWidget *parent) : QWidget(parent), _dep
             TimerScreen::RightColumn column;
             column.breakActivities = [] { return new BreakActivities; };
             column.dayOverview = [timerPage] {
-                return new TimerSidePanel({*timerPage.database, QBindable<TimerState>(&timerPage.timer->_state),
-                                           *timerPage.navigation});
+                return new TimerSidePanel({*timerPage.database, timerPage.timer->_state.makeBinding(), *timerPage.navigation});
             };
             return new TimerScreen(timerPage, std::move(column));
         }
         case NavigationItem::health:
             if (!reminders)
                 break;
-            return new HealthScreen({*timerPage.database, QBindable<TimerState>(&timerPage.timer->_state), *reminders});
+            return new HealthScreen({*timerPage.database, timerPage.timer->_state.makeBinding(), *reminders});
         case NavigationItem::reminder:
             if (!reminders)
                 break;

@@ -122,8 +122,9 @@ QFrame *divider()
 } // namespace
 
 DailyHealthScore::DailyHealthScore(Deps deps, QWidget *parent)
-    : QWidget(parent), _database(deps.database), _timerState(deps.timerState), _slot(this)
+    : QWidget(parent), _database(deps.database), _slot(this)
 {
+    _timerState.setBinding(std::move(deps.timerState));
     build();
 }
 

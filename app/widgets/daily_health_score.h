@@ -29,7 +29,8 @@ public:
     struct Deps
     {
         DatabaseService &database;
-        QBindable<TimerState> timerState;
+        // The timer's phase to follow.
+        QPropertyBinding<TimerState> timerState;
     };
 
     explicit DailyHealthScore(Deps deps, QWidget *parent = nullptr);
@@ -69,7 +70,7 @@ private:
     QWidget *buildScore();
 
     DatabaseService &_database;
-    QBindable<TimerState> _timerState;
+    QProperty<TimerState> _timerState{TimerState::none};
     std::optional<HealthScoreCalculator> _scoreCalculator;
     bool _loading = true;
     std::optional<int> _score;

@@ -243,7 +243,7 @@ TEST_F(Holds, a_far_hold_end_is_reached_in_steps)
     EXPECT_EQ(holdRows()[0].endedAt, until);
 }
 
-TEST_F(Holds, a_hold_that_begins_while_a_break_s_window_is_put_back_is_kept)
+TEST_F(Holds, a_hold_asked_for_while_a_break_s_window_is_put_back_follows_it_and_no_focus_period_starts_first)
 {
     setPref("focus_duration_minutes", 1);
     setPref("break_duration_minutes", 1);
@@ -255,8 +255,10 @@ TEST_F(Holds, a_hold_that_begins_while_a_break_s_window_is_put_back_is_kept)
     windows.gates.insert(QStringLiteral("hideWindow"), &gate);
     run(60); // the break ends and waits for the window
     ASSERT_EQ(gate.waiting(), 1);
-    wait(timer().suspend(1h));
+    QCoro::Task<> hold = timer().suspend(1h);
+    EXPECT_FALSE(held()) << "it waits for the break's end";
     gate.open();
+    wait(std::move(hold));
     run(1);
     EXPECT_TRUE(held());
     EXPECT_EQ(timer()._state.value(), TimerState::none);

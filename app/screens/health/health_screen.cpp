@@ -12,7 +12,7 @@ namespace lumivanta {
 HealthScreen::HealthScreen(Deps deps, QWidget *parent)
     : QWidget(parent),
       _heatmap(new HealthScoreHeatmap(deps.database)),
-      _score(new DailyHealthScore({deps.database, deps.timerState})),
+      _score(new DailyHealthScore({deps.database, std::move(deps.timerState)})),
       _done(new ReminderDoneCard({deps.database, deps.reminders}))
 {
     auto *layout = new QVBoxLayout(this);

@@ -21,7 +21,7 @@ public:
     struct Deps
     {
         DatabaseService &database;
-        QBindable<TimerState> timerState;
+        QPropertyBinding<TimerState> timerState;
         ReminderService &reminders;
     };
 

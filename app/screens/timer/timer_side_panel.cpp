@@ -66,10 +66,10 @@ QColor mutedText(const AppTheme &theme)
 TimerSidePanel::TimerSidePanel(Deps deps, QWidget *parent)
     : QWidget(parent),
       _database(deps.database),
-      _timerState(deps.timerState),
       _navigation(deps.navigation),
       _slot(this, panelMargins)
 {
+    _timerState.setBinding(std::move(deps.timerState));
     _slot.layout()->addStretch(1);
     build();
 }

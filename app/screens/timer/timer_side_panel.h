@@ -26,7 +26,8 @@ public:
     struct Deps
     {
         DatabaseService &database;
-        QBindable<TimerState> timerState;
+        // The timer's phase to follow.
+        QPropertyBinding<TimerState> timerState;
         NavigationService &navigation;
     };
 
@@ -65,7 +66,7 @@ private:
     QWidget *_buildTodayCard();
 
     DatabaseService &_database;
-    QBindable<TimerState> _timerState;
+    QProperty<TimerState> _timerState{TimerState::none};
     NavigationService &_navigation;
     std::optional<HealthScoreCalculator> _calculator;
     bool _loading = true;

@@ -27,7 +27,7 @@ protected:
     std::unique_ptr<HealthScreen> show()
     {
         auto page = std::make_unique<HealthScreen>(
-            HealthScreen::Deps{database, QBindable<TimerState>(&timerState), reminders});
+            HealthScreen::Deps{database, QBindable<TimerState>(&timerState).makeBinding(), reminders});
         page->resize(1000, 900);
         page->show();
         settle();

@@ -25,7 +25,7 @@ protected:
     std::unique_ptr<TimerSidePanel> show()
     {
         auto panel = std::make_unique<TimerSidePanel>(
-            TimerSidePanel::Deps{database, QBindable<TimerState>(&timerState), navigation});
+            TimerSidePanel::Deps{database, QBindable<TimerState>(&timerState).makeBinding(), navigation});
         panel->resize(420, 900);
         panel->show();
         settle();
