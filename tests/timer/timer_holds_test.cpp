@@ -265,6 +265,36 @@ TEST_F(Holds, a_hold_asked_for_while_a_break_s_window_is_put_back_follows_it_and
     EXPECT_EQ(focusRows().size(), 1u);
 }
 
+TEST_F(Holds, the_hold_is_in_force_before_the_window_moves_and_what_comes_meanwhile_waits_for_it)
+{
+    time.clock.setNow(at(2, 18, 30));
+    setPref("focus_duration_minutes", 1);
+    start();
+    wait(timer().startFocus());
+    run(52); // the prompt is up: the hold moves the window
+    Gate gate;
+    gate.close();
+    windows.gates.insert(QStringLiteral("hideWindow"), &gate);
+    QCoro::Task<> hold = timer().suspend(1h);
+    ASSERT_EQ(gate.waiting(), 1);
+    EXPECT_EQ(reason(), QStringLiteral("HoldReason.manual")) << "set before the window is put back";
+    ASSERT_EQ(holdRows().size(), 1u);
+
+    QCoro::Task<> click = timer().startFocus(); // the user's Start, while the window still moves
+    workingHours(true);                         // 18:30 is outside them: a check with no hold would hold
+    run(30);                                    // and a working-hours check
+    EXPECT_EQ(reason(), QStringLiteral("HoldReason.manual"));
+    EXPECT_EQ(timer()._state.value(), TimerState::none);
+    gate.open();
+    wait(std::move(hold));
+    wait(std::move(click));
+    EXPECT_EQ(timer()._state.value(), TimerState::focusing) << "the click came after the hold and ended it";
+    EXPECT_FALSE(held());
+    EXPECT_TRUE(lines().filter(QStringLiteral("on hold (schedule)")).isEmpty());
+    EXPECT_EQ(lines().filter(QStringLiteral("on hold (manual)")).size(), 1);
+    EXPECT_TRUE(holdRows().empty()) << "ended by the user within its first minute";
+}
+
 // --- Failures ---
 
 TEST_F(Holds, a_hold_that_cannot_be_stored_runs_in_memory_only)
