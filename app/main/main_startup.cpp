@@ -1,5 +1,6 @@
 #include "app/main/main_startup.h"
 
+#include "app/main/crash_handlers.h"
 #include "app/main/quorvellin_app.h"
 #include "app/main/service_deps.h"
 #include "app/main/setup_locator.h"
@@ -24,6 +25,7 @@
 
 #include <QCoreApplication>
 #include <QCoroTimer>
+#include <cstdio>
 
 namespace lumivanta {
 
@@ -45,11 +47,14 @@ void installMainChannel()
         .setMethodCallHandler(mainChannelHandler(mainChannelDeps(getIt())));
 }
 
-// The main window starts hidden. (The overlays for the other displays, three seconds later, come
-// with the secondary windows.)
+// The main window starts hidden, in the tray; without a tray to reach it from, it is shown.
+// (The overlays for the other displays, three seconds later, come with the secondary windows.)
 QCoro::Task<> readyStep()
 {
-    co_await getIt().get<WindowTrayService>().hideWindow();
+    WindowTrayService &windows = getIt().get<WindowTrayService>();
+    co_await windows.hideWindow();
+    if (!windows.tray().iconShown())
+        co_await windows.showWindow();
 }
 
 // Steps 8 to 13: each timed step's failure abandons the rest.
@@ -73,7 +78,7 @@ QCoro::Task<> abandonStartup(SingleInstanceGuard *guard, std::exception_ptr erro
 {
     reportUncaught(error, stack);
     co_await AppLog::flush();
-    co_await CrashReporter::instance().flush(std::chrono::seconds(2));
+    co_await getIt().get<CrashReporter>().flush(std::chrono::seconds(2));
     co_await guard->_cleanupLockFile();
     QCoreApplication::exit(1);
 }
@@ -83,6 +88,15 @@ QCoro::Task<bool> claimSingleInstance(SingleInstanceGuard *instanceGuard)
 {
     SingleInstanceGuard &guard = *instanceGuard;
     const SingleInstanceCheck check = co_await guard._ensureSingleInstance(showMainWindow);
+    if (check.noGuard) {
+        AppLog::error(kStartup, QStringLiteral("single-instance lock failed, exiting"), *check.noGuard);
+        std::fputs(qPrintable(QStringLiteral("Lumivanta cannot make sure it runs only once, so it does not start: %1\n")
+                                  .arg(*check.noGuard)),
+                   stderr);
+        co_await AppLog::flush();
+        QCoreApplication::exit(1);
+        co_return false;
+    }
     if (check.isFirst)
         co_return true;
     AppLog::info(kStartup, QStringLiteral("another instance is already running"));
@@ -111,6 +125,7 @@ QCoro::Task<> runMainRuntime(QStringList arguments)
     const bool first = co_await claimSingleInstance(guard);
     if (!first)
         co_return;
+    sendLeftCrashReports(getIt().get<CrashReporter>());
 
     installMainChannel();
     launchAtLogin().prepare();
@@ -129,7 +144,10 @@ QCoro::Task<> runMainRuntime(QStringList arguments)
         co_return;
     }
 
-    AppLog::info(kStartup, QStringLiteral("running in the tray"));
+    if (getIt().get<WindowTrayService>().tray().iconShown())
+        AppLog::info(kStartup, QStringLiteral("running in the tray"));
+    else
+        AppLog::warn(kStartup, QStringLiteral("no system tray to show the icon in: showing the window"));
     detach(getIt().get<TimerService>().autostartIfEnabled());
     QuorvellinApp::Deps rootDeps = quorvellinAppDeps(getIt());
     rootDeps.instanceGuard = guard;
