@@ -164,6 +164,7 @@ QuorvellinApp::Deps quorvellinAppDeps(ServiceLocator &r)
     d.hostWindow = &r.get<HostWindow>();
     d.navigation = &r.get<NavigationService>();
     d.timer = &r.get<TimerService>();
+    d.reminders = &r.get<ReminderService>();
     d.timerPage = timerPageServices(r);
     d.breakScreen = breakScreenDeps(r);
     d.settingsScreen = settingsScreenDeps(r);
