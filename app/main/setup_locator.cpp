@@ -41,11 +41,12 @@ void registerPlatformFacilities(PlatformFacilities f)
     r.registerLazySingleton<RootView>(std::move(f.rootView));
 }
 
-void setupLocator()
+void setupLocator(LaunchAtLogin &launchAtLogin)
 {
     ServiceLocator &r = getIt();
     r.registerLazySingleton<NavigationService>([] { return new NavigationService; });
-    r.registerLazySingleton<SettingsService>([] { return createSettingsService(getIt()); });
+    LaunchAtLogin *launch = &launchAtLogin;
+    r.registerLazySingleton<SettingsService>([launch] { return createSettingsService(*launch); });
     r.registerLazySingleton<DatabaseService>([] {
         return new DatabaseService(std::make_unique<SettingsLastActiveStore>(getIt().get<SettingsService>()));
     });
