@@ -6,6 +6,8 @@
 #include "platform/channels/binary_messenger.h"
 #include "runner/platform_registration.h"
 #include "runner/reminder_popup.h"
+#include "app/utils/service_locator.h"
+#include "platform/host_window.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -30,6 +32,18 @@ std::optional<qint64> windowIdArgument(const QStringList &arguments)
     return std::nullopt;
 }
 
+namespace {
+// The hub's show and hide of this runtime's window.
+QCoro::Task<> setOwnWindowVisible(bool visible)
+{
+    HostWindow &window = getIt().get<HostWindow>();
+    if (visible)
+        co_await window.show();
+    else
+        co_await window.hide();
+}
+} // namespace
+
 ChildRuntimeHooks ChildRuntimeHooks::standard()
 {
     return {[](int code) { QCoreApplication::exit(code); }, [](QStringList arguments) { lumivanta::main(std::move(arguments)); }};
@@ -50,11 +64,20 @@ QCoro::Task<> startChildRuntime(std::shared_ptr<WindowHubConnection> hub, qint64
         co_return;
     }
 
-    // The window lives until the process ends; closing it ends the runtime.
+    // The window lives until the process ends; closing it ends the runtime once what is queued
+    // for the hub has been written.
     auto *window = new RuntimeWindow;
-    window->onClosed = [exit] { QTimer::singleShot(0, qApp, [exit] { exit(0); }); };
-    registerPlatformFacilities(*window, std::make_unique<WindowController>(windowId, windowArgument), false);
-    ReminderPopup::attach(window, hostMessenger(), [exit] { exit(0); });
+    WindowHubConnection *connection = hub.get();
+    const std::function<void()> end = [exit, connection] {
+        connection->flush();
+        exit(0);
+    };
+    window->onClosed = [end] { QTimer::singleShot(0, qApp, end); };
+    auto controller = std::make_unique<WindowController>(windowId, windowArgument);
+    hub->setWindowController(controller.get());
+    registerPlatformFacilities(*window, std::move(controller), false, hub->messenger(), nullptr);
+    hub->setVisibilityHandler([](bool visible) { return setOwnWindowVisible(visible); });
+    ReminderPopup::attach(window, hostMessenger(), end);
     hooks.runLibrary(std::move(arguments));
 }
 

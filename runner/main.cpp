@@ -6,6 +6,7 @@
 #include "app/utils/detach.h"
 #include "app/utils/errors.h"
 #include "runner/child_runtime.h"
+#include "runner/window_hub_start.h"
 #include "runner/main_window.h"
 #include "runner/platform_registration.h"
 #include "runner/test_hook.h"
@@ -49,9 +50,11 @@ int main(int argc, char **argv)
         return app.exec();
     }
 
-    // Lives until the process ends, like the facilities bound to it.
+    // Live until the process ends, like the facilities bound to them.
     auto *window = new MainWindow;
-    registerPlatformFacilities(*window, std::make_unique<WindowController>(0, QString()), true);
+    auto *hub = new WindowHub(windowHubOptions());
+    startWindowHub(*hub);
+    registerPlatformFacilities(*window, std::make_unique<WindowController>(0, QString()), true, *hub, hub);
     startTestHook(*window);
     lumivanta::main(arguments);
     return app.exec();

@@ -9,13 +9,18 @@
 namespace lumivanta {
 
 void registerPlatformFacilities(RuntimeWindow &window, std::unique_ptr<WindowController> controller,
-                                bool windowButtonsVisible)
+                                bool windowButtonsVisible, WindowMessenger &windowChannels,
+                                ExtraWindows *extraWindows)
 {
     ServiceLocator &registry = getIt();
     RuntimeWindow *w = &window;
     // Facilities live until the process exits, like every entry of the registry.
     WindowController *ownWindow = controller.release();
     registry.registerLazySingleton<WindowController>([ownWindow] { return ownWindow; }); // extra windows
+    WindowMessenger *channels = &windowChannels;
+    registry.registerLazySingleton<WindowMessenger>([channels] { return channels; });
+    if (extraWindows)
+        registry.registerLazySingleton<ExtraWindows>([extraWindows] { return extraWindows; });
     // local notifications: registered here by the notifications facility
     registry.registerLazySingleton<WindowAppearance>([w] { return new QtWindowAppearance(w); });
     // bundle metadata: registered here by the bundle-metadata facility

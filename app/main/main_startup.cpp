@@ -18,6 +18,7 @@
 #include "app/utils/window_options.h"
 #include "platform/crash_reporter.h"
 #include "platform/displays.h"
+#include "platform/extra_windows.h"
 #include "platform/host_window.h"
 #include "platform/root_view.h"
 
@@ -40,15 +41,21 @@ QCoro::Task<> initializeTray() { return getIt().get<WindowTrayService>().initial
 // Step 5: secondary runtimes reach the main runtime over "main" from now on.
 void installMainChannel()
 {
-    MethodChannel(QStringLiteral("main"), hostMessenger())
+    MethodChannel(QStringLiteral("main"), getIt().get<WindowMessenger>())
         .setMethodCallHandler(mainChannelHandler(MainChannelDeps::fromRegistry()));
 }
 
-// The main window starts hidden. (The overlays for the other displays, three seconds later, come
-// with the secondary windows.)
+QCoro::Task<> createOverlaysLater()
+{
+    co_await QCoro::sleepFor(std::chrono::seconds(3));
+    co_await getIt().get<WindowTrayService>().createHiddenBreakWindows();
+}
+
+// The main window starts hidden; the overlays for the other displays follow three seconds later.
 QCoro::Task<> readyStep()
 {
     co_await getIt().get<WindowTrayService>().hideWindow();
+    detach(createOverlaysLater());
 }
 
 // Steps 8 to 13: each timed step's failure abandons the rest.

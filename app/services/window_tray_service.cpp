@@ -38,6 +38,10 @@ WindowTrayService::Deps WindowTrayService::Deps::fromRegistry()
     };
     d.navigateToTimer = [] { return getIt().get<NavigationService>().navigateToTimer(); };
     d.tray = TrayMenu::Deps::fromRegistry();
+    if (getIt().isRegistered<ExtraWindows>())
+        d.extraWindows = &getIt().get<ExtraWindows>();
+    if (getIt().isRegistered<WindowMessenger>())
+        d.windowChannels = &getIt().get<WindowMessenger>();
     return d;
 }
 
@@ -67,26 +71,24 @@ QCoro::Task<> WindowTrayService::initialize()
     co_await window.setPreventClose(true);
     _checkMultipleScreens();
     co_await _tray._setupTrayIcon();
-    // Runs now and at every change of the language. "locale_update" to the overlays and the
-    // dark-mode effect join here with the secondary windows.
+    // The menu follows the language now and at every change; the overlays follow the language
+    // and dark mode at every change.
     SettingsService *settings = _deps.tray.settings;
     _languageEffect = settings->locale.addNotifier([this] { detach(updateTrayMenu()); });
+    _overlayLanguageEffect = settings->locale.addNotifier(
+        [this, settings] { detach(_notifySubWindowsLocaleChanged(settings->locale.value())); });
+    _overlayThemeEffect = settings->isDarkMode.addNotifier(
+        [this, settings] { detach(_notifySubWindowsThemeChanged(settings->isDarkMode.value())); });
     detach(updateTrayMenu());
     initialized = true;
     AppLog::info(kWindow, QStringLiteral("tray service ready (startup: true, multiple screens: %1)").arg(yesNo(hasMultipleScreens)));
 }
 
-QCoro::Task<> WindowTrayService::showReminder(Reminder reminder, bool preview)
-{
-    // Popup windows run in runtimes of their own, which this build cannot start yet.
-    AppLog::warn(kWindow, QStringLiteral("reminder popup not available (%1%2)")
-                              .arg(reminder.id, preview ? QStringLiteral(", preview") : QString()));
-    co_return;
-}
-
 void WindowTrayService::dispose()
 {
     _windowListener.reset();
+    _overlayLanguageEffect = {};
+    _overlayThemeEffect = {};
     _tray.stopListening();
     initialized = false;
     consoleLine(QStringLiteral("🪟 WindowTrayService disposed"));

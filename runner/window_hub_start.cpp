@@ -1,0 +1,28 @@
+#include "runner/window_hub_start.h"
+
+#include "app/utils/app_log.h"
+#include "app/utils/console.h"
+#include "platform/folders.h"
+
+#include <QCoreApplication>
+
+namespace lumivanta {
+
+WindowHub::Options windowHubOptions()
+{
+    WindowHub::Options options;
+    options.program = QCoreApplication::applicationFilePath();
+    options.warn = [](const QString &text) { AppLog::warn(QStringLiteral("window"), text); };
+    return options;
+}
+
+void startWindowHub(WindowHub &hub)
+{
+    try {
+        hub.listen(folders::runtime());
+    } catch (const std::exception &e) {
+        consoleLine(QStringLiteral("⚠️ No window hub: %1").arg(errorText(e)));
+    }
+}
+
+} // namespace lumivanta
