@@ -14,8 +14,8 @@ class ReminderIconBox : public QWidget
     Q_OBJECT
     Q_PROPERTY(qreal gesture READ gesture WRITE setGesture)
 public:
-    static constexpr int edge = 40;
-    static constexpr int iconSize = 22;
+    static constexpr int edge = 36;
+    static constexpr int iconSize = 20;
 
     ReminderIconBox(QString iconName, QColor tone, QWidget *parent = nullptr);
 
