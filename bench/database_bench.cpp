@@ -37,7 +37,7 @@ void exec(SQLite::Database &db, const QString &sql) { db.exec(sql.toStdString())
 // version has, so that the same file serves the upgrade benchmark.
 void writeHistory(const QString &path)
 {
-    QFile schema(QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/../tests/fixtures/schema_v1.sql"));
+    QFile schema(QStringLiteral(LUMIVANTA_FIXTURES_DIR "/schema_v1.sql"));
     if (!schema.open(QIODevice::ReadOnly))
         qFatal("missing schema_v1.sql");
     SQLite::Database db(path.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);

@@ -1,7 +1,7 @@
 #include "platform/crash_reporter.h"
 
-#include "app/utils/console.h"
-#include "app/utils/errors.h"
+#include "core/console.h"
+#include "core/errors.h"
 #include "build_info.h"
 
 #include <QCoreApplication>

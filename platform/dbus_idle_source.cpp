@@ -1,6 +1,6 @@
 #include "platform/dbus_idle_source.h"
 
-#include "app/utils/errors.h"
+#include "core/errors.h"
 
 #include <QCoroDBus>
 #include <QDBusConnectionInterface>

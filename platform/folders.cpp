@@ -1,6 +1,6 @@
 #include "platform/folders.h"
 
-#include "app/utils/errors.h"
+#include "core/errors.h"
 
 #include <QDir>
 #include <QStandardPaths>

@@ -1,6 +1,6 @@
 #include "platform/hub_frames.h"
 
-#include "platform/channels/message_codec.h"
+#include "core/message_codec.h"
 
 #include <QCborValue>
 #include <QLocalSocket>

@@ -1,6 +1,6 @@
 #include "platform/hub_peer.h"
 
-#include "app/utils/detach.h"
+#include "core/detach.h"
 
 #include <QCoroSignal>
 

@@ -1,7 +1,7 @@
 #pragma once
 // One end of a window-hub connection: frames in and out, requests with replies that time out,
 // and one-way notices. Used by the hub for each child and by the child for the hub.
-#include "app/utils/errors.h"
+#include "core/errors.h"
 
 #include <QCborMap>
 #include <QCoroTask>

@@ -1,6 +1,6 @@
 #include "platform/idle_source.h"
 
-#include "app/utils/app_log.h"
+#include "core/log.h"
 #include "platform/dbus_idle_source.h"
 #include "platform/x11_idle_source.h"
 
@@ -11,13 +11,13 @@ std::unique_ptr<IdleSource> createIdleSource()
     QString reason;
     std::unique_ptr<IdleSource> source = X11IdleSource::fromApplication(&reason);
     if (!source) {
-        AppLog::error(QStringLiteral("idle"), QStringLiteral("idle detection unavailable"), reason);
+        logError(QStringLiteral("idle"), QStringLiteral("idle detection unavailable"), reason);
         QString busReason;
         source = DBusIdleSource::probe(QDBusConnection::sessionBus(), &busReason);
         if (!source)
             source = std::make_unique<NoneIdleSource>(busReason);
     }
-    AppLog::info(QStringLiteral("idle"), QStringLiteral("idle source: ") + source->name());
+    logInfo(QStringLiteral("idle"), QStringLiteral("idle source: ") + source->name());
     return source;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The platform's key-value preferences store: whole numbers, booleans and texts under flat keys.
-#include "app/utils/errors.h"
+#include "core/errors.h"
 
 #include <QString>
 #include <memory>

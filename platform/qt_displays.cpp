@@ -1,6 +1,6 @@
 #include "platform/qt_displays.h"
 
-#include "app/utils/errors.h"
+#include "core/errors.h"
 
 #include <QCursor>
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
 #include "platform/window_hub.h"
 
-#include "app/utils/detach.h"
-#include "platform/channels/message_codec.h"
+#include "core/detach.h"
+#include "core/message_codec.h"
 
 #include <QCoroTimer>
 

@@ -1,6 +1,6 @@
 #include "platform/window_hub_client.h"
 
-#include "app/utils/console.h"
+#include "core/console.h"
 #include "platform/channels/method_channel.h"
 #include "platform/window_controller.h"
 #include "platform/window_hub.h"

@@ -1,7 +1,7 @@
 #include "platform/x11_host_window.h"
 
-#include "app/utils/detach.h"
-#include "app/utils/errors.h"
+#include "core/detach.h"
+#include "core/errors.h"
 #include "platform/qt_displays.h"
 #include "platform/window_background.h"
 #include "platform/window_buttons.h"

@@ -1,6 +1,6 @@
 #include "platform/x11_idle_source.h"
 
-#include "app/utils/errors.h"
+#include "core/errors.h"
 
 #include <QGuiApplication>
 #include <qguiapplication_platform.h>

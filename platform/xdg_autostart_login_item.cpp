@@ -1,6 +1,6 @@
 #include "platform/xdg_autostart_login_item.h"
 
-#include "app/utils/errors.h"
+#include "core/errors.h"
 #include "platform/folders.h"
 
 #include <QCoreApplication>

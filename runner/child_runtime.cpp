@@ -1,8 +1,8 @@
 #include "runner/child_runtime.h"
 
 #include "app/main/main.h"
-#include "app/utils/console.h"
-#include "app/utils/errors.h"
+#include "core/console.h"
+#include "core/errors.h"
 #include "platform/channels/binary_messenger.h"
 #include "runner/platform_registration.h"
 #include "runner/reminder_popup.h"

@@ -1,6 +1,6 @@
 #pragma once
 // Reading the frame and fade arguments of the panel channels.
-#include "platform/channels/message_codec.h"
+#include "core/message_codec.h"
 
 #include <QRect>
 #include <QRectF>

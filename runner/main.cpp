@@ -3,8 +3,8 @@
 // window's runtime instead.
 #include "app/main/error_handlers.h"
 #include "app/main/main.h"
-#include "app/utils/detach.h"
-#include "app/utils/errors.h"
+#include "core/detach.h"
+#include "core/errors.h"
 #include "runner/child_runtime.h"
 #include "runner/window_hub_start.h"
 #include "runner/main_window.h"

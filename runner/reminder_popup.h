@@ -1,7 +1,7 @@
 #pragma once
 // Shows an extra window's content view in a quiet panel for its runtime over the channel
 // "lumivanta/popup": show, fade, tookFocus and close.
-#include "app/utils/latch.h"
+#include "core/latch.h"
 #include "platform/channels/method_channel.h"
 #include "runner/quiet_panel.h"
 #include "runner/runtime_window.h"

@@ -1,7 +1,7 @@
 #include "runner/window_hub_start.h"
 
 #include "app/utils/app_log.h"
-#include "app/utils/console.h"
+#include "core/console.h"
 #include "platform/folders.h"
 
 #include <QCoreApplication>

@@ -3,7 +3,7 @@
 #include "app/l10n/app_localizations_de.h"
 #include "app/l10n/app_localizations_en.h"
 #include "app/l10n/locale_frame.h"
-#include "app/utils/errors.h"
+#include "core/errors.h"
 
 #include <QRegularExpression>
 

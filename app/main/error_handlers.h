@@ -1,7 +1,7 @@
 #pragma once
 // The runtime's handlers for failures that nobody caught: errors the UI toolkit reports (an
 // exception that escaped an event handler) and failures of tasks nobody awaits.
-#include "app/utils/errors.h"
+#include "core/errors.h"
 
 namespace lumivanta {
 

@@ -9,16 +9,16 @@
 #include "app/services/single_instance_guard.h"
 #include "app/services/window_tray_service.h"
 #include "app/settings/settings_service.h"
-#include "app/timer/timer_screen.h"
+#include "app/screens/timer/timer_screen.h"
 #include "app/timer/timer_service.h"
 #include "app/utils/app_log.h"
 #include "app/utils/app_theme.h"
-#include "app/utils/console.h"
-#include "app/utils/detach.h"
+#include "core/console.h"
+#include "core/detach.h"
 #include "app/utils/service_locator.h"
 #include "app/utils/theme_style.h"
 #include "app/utils/window_options.h"
-#include "app/widgets/timer_status_banner.h"
+#include "app/screens/timer/timer_status_banner.h"
 
 #include <QApplication>
 #include <QVBoxLayout>

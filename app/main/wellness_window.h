@@ -23,7 +23,7 @@ QCoro::Task<> runWellnessWindow(QString argument);
 
 } // namespace lumivanta
 
-#include "app/utils/latch.h"
+#include "core/latch.h"
 
 #include <chrono>
 #include <functional>

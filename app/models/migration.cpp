@@ -1,7 +1,7 @@
 #include "app/models/migration.h"
 
 #include "app/utils/app_log.h"
-#include "app/utils/console.h"
+#include "core/console.h"
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Transaction.h>

@@ -2,7 +2,7 @@
 // Descriptions of the database tables: the columns in declaration order, the statements built
 // from them, the conversion of a result row into a row record and the check of a companion.
 #include "app/models/sql_types.h"
-#include "app/utils/errors.h"
+#include "core/errors.h"
 
 #include <SQLiteCpp/Statement.h>
 #include <vector>

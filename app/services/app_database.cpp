@@ -2,7 +2,7 @@
 
 #include "app/models/migration.h"
 #include "app/utils/app_log.h"
-#include "app/utils/console.h"
+#include "core/console.h"
 #include "platform/folders.h"
 
 #include <QDir>

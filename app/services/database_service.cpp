@@ -1,7 +1,7 @@
 #include "app/services/database_service.h"
 
-#include "app/utils/clock.h"
-#include "app/utils/console.h"
+#include "core/clock.h"
+#include "core/console.h"
 
 namespace lumivanta {
 

@@ -5,7 +5,7 @@
 #include "app/models/daily_stats.h"
 #include "app/services/app_database.h"
 #include "app/services/last_active_store.h"
-#include "app/utils/cell.h"
+#include "core/cell.h"
 
 #include <QHash>
 #include <QMap>

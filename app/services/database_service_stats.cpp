@@ -1,7 +1,7 @@
 // The statistics of the session store: one day, and a range of days grouped by local date.
 #include "app/services/database_service.h"
 
-#include "app/utils/clock.h"
+#include "core/clock.h"
 
 #include <QHash>
 

@@ -1,9 +1,9 @@
 #include "app/services/error_logging_service.h"
 
-#include "app/utils/clock.h"
-#include "app/utils/console.h"
+#include "core/clock.h"
+#include "core/console.h"
 #include "app/utils/crash_scrubber.h"
-#include "app/utils/errors.h"
+#include "core/errors.h"
 #include "platform/crash_reporter.h"
 
 namespace lumivanta {

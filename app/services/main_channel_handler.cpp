@@ -7,7 +7,7 @@
 #include "app/services/window_tray_window_control.h"
 #include "app/timer/timer_service.h"
 #include "app/utils/app_log.h"
-#include "app/utils/detach.h"
+#include "core/detach.h"
 #include "app/utils/service_locator.h"
 
 #include <QCborArray>

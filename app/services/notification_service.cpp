@@ -2,9 +2,9 @@
 
 #include "app/l10n/app_localizations.h"
 #include "app/utils/app_log.h"
-#include "app/utils/console.h"
-#include "app/utils/detach.h"
-#include "app/utils/errors.h"
+#include "core/console.h"
+#include "core/detach.h"
+#include "core/errors.h"
 
 namespace lumivanta {
 

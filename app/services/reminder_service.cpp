@@ -4,8 +4,8 @@
 #include "app/reminders/reminder_display.h"
 #include "app/services/database_service.h"
 #include "app/utils/app_log.h"
-#include "app/utils/clock.h"
-#include "app/utils/detach.h"
+#include "core/clock.h"
+#include "core/detach.h"
 
 #include <algorithm>
 

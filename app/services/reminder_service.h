@@ -4,7 +4,7 @@
 // a popup when one falls due, writes the counters back in batches and records completions.
 #include "app/models/records.h"
 #include "app/reminders/reminder_tone.h"
-#include "app/utils/cell.h"
+#include "core/cell.h"
 
 #include <QCoroTask>
 #include <QDateTime>

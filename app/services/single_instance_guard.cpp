@@ -1,8 +1,8 @@
 #include "app/services/single_instance_guard.h"
 
 #include "app/utils/app_log.h"
-#include "app/utils/detach.h"
-#include "app/utils/errors.h"
+#include "core/detach.h"
+#include "core/errors.h"
 #include "platform/folders.h"
 
 #include <QCoreApplication>

@@ -1,9 +1,9 @@
 #include "app/services/system_idle_service.h"
 
 #include "app/utils/app_log.h"
-#include "app/utils/console.h"
-#include "app/utils/detach.h"
-#include "app/utils/errors.h"
+#include "core/console.h"
+#include "core/detach.h"
+#include "core/errors.h"
 
 #include <QTimer>
 

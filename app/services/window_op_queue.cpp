@@ -1,8 +1,8 @@
 #include "app/services/window_op_queue.h"
 
 #include "app/utils/app_log.h"
-#include "app/utils/detach.h"
-#include "app/utils/errors.h"
+#include "core/detach.h"
+#include "core/errors.h"
 
 #include <QCoroTimer>
 

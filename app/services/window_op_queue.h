@@ -2,7 +2,7 @@
 // Runs window operations one at a time, in the order they were queued. An operation still
 // running after the time limit is logged and reported, and the queue moves on without cancelling
 // it; each such release raises the generation, which lets a released operation notice it.
-#include "app/utils/latch.h"
+#include "core/latch.h"
 
 #include <QCoroTask>
 #include <QString>

@@ -5,8 +5,8 @@
 #include "app/services/error_logging_service.h"
 #include "app/settings/settings_service.h"
 #include "app/utils/app_log.h"
-#include "app/utils/console.h"
-#include "app/utils/detach.h"
+#include "core/console.h"
+#include "core/detach.h"
 #include "app/utils/service_locator.h"
 #include "app/utils/window_centering.h"
 

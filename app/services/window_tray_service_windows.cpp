@@ -6,7 +6,7 @@
 #include "app/reminders/reminder_popup_data.h"
 #include "app/settings/settings_service.h"
 #include "app/utils/app_log.h"
-#include "app/utils/console.h"
+#include "core/console.h"
 #include "platform/channels/method_channel.h"
 
 #include <QCoroTimer>

@@ -3,8 +3,8 @@
 #include "app/services/error_logging_service.h"
 #include "app/services/launch_at_login.h"
 #include "app/utils/app_log.h"
-#include "app/utils/clock.h"
-#include "app/utils/detach.h"
+#include "core/clock.h"
+#include "core/detach.h"
 #include "app/utils/service_locator.h"
 #include "platform/ini_preferences_store.h"
 

@@ -3,7 +3,7 @@
 // setters write at once. Language and dark mode are also held in cells.
 #include "app/settings/preference_keys.h"
 #include "app/timer/working_hours.h"
-#include "app/utils/cell.h"
+#include "core/cell.h"
 #include "platform/preferences_store.h"
 
 #include <QCoroTask>

@@ -2,7 +2,7 @@
 
 #include "app/l10n/formatting.h"
 #include "app/settings/settings_service.h"
-#include "app/utils/clock.h"
+#include "core/clock.h"
 
 namespace lumivanta {
 

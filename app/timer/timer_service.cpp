@@ -8,10 +8,10 @@
 #include "app/settings/settings_service.h"
 #include "app/timer/timer_store.h"
 #include "app/utils/app_log.h"
-#include "app/utils/clock.h"
-#include "app/utils/console.h"
-#include "app/utils/detach.h"
-#include "app/utils/errors.h"
+#include "core/clock.h"
+#include "core/console.h"
+#include "core/detach.h"
+#include "core/errors.h"
 
 namespace lumivanta {
 

@@ -5,7 +5,7 @@
 // derived cells; only this class writes the state.
 #include "app/models/records.h"
 #include "app/timer/timer_state.h"
-#include "app/utils/timer_source.h"
+#include "core/timer_source.h"
 
 #include <QCborMap>
 #include <QCoroTask>

@@ -8,9 +8,9 @@
 #include "app/timer/timer_store.h"
 #include "app/timer/working_hours.h"
 #include "app/utils/app_log.h"
-#include "app/utils/clock.h"
-#include "app/utils/detach.h"
-#include "app/utils/errors.h"
+#include "core/clock.h"
+#include "core/detach.h"
+#include "core/errors.h"
 
 #include <algorithm>
 #include <utility>

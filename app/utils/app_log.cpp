@@ -1,7 +1,7 @@
 #include "app/utils/app_log.h"
 
-#include "app/utils/clock.h"
-#include "app/utils/console.h"
+#include "core/clock.h"
+#include "core/console.h"
 #include "app/utils/crash_scrubber.h"
 #include "platform/crash_reporter.h"
 #include "platform/folders.h"
@@ -249,6 +249,19 @@ void logLine(LogLevel level, const QString &category, const QString &message, co
     else
         flushPending();
 }
+// Lines from the layers below go to this logger from the moment the library is loaded.
+class AppLogSink final : public LogSink
+{
+public:
+    void write(LogLevel level, const QString &category, const QString &message, const std::optional<QString> &error,
+               const std::optional<QString> &stack) override
+    {
+        logLine(level, category, message, error, stack);
+    }
+};
+
+AppLogSink g_appLogSink;
+[[maybe_unused]] LogSink *const g_replacedSink = setLogSink(&g_appLogSink);
 } // namespace
 
 QCoro::Task<> AppLog::init(QString tag, bool rotate)

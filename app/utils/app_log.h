@@ -1,13 +1,13 @@
 #pragma once
 // The one logger of a runtime. Every runtime appends to the same file under its own tag.
+#include "core/log.h"
+
 #include <QCoroTask>
 #include <QElapsedTimer>
 #include <QString>
 #include <optional>
 
 namespace lumivanta {
-
-enum class LogLevel { debug, info, warn, error };
 
 class AppLog
 {

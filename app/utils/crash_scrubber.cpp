@@ -1,6 +1,6 @@
 #include "app/utils/crash_scrubber.h"
 
-#include "app/utils/errors.h"
+#include "core/errors.h"
 
 #include <QStringList>
 

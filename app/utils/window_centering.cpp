@@ -1,7 +1,7 @@
 #include "app/utils/window_centering.h"
 
-#include "app/utils/console.h"
-#include "app/utils/errors.h"
+#include "core/console.h"
+#include "core/errors.h"
 
 #include <QRectF>
 #include <cmath>

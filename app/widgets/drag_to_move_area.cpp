@@ -1,6 +1,6 @@
 #include "app/widgets/drag_to_move_area.h"
 
-#include "app/utils/detach.h"
+#include "core/detach.h"
 #include "app/widgets/window_frame_control.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "platform/channels/binary_messenger.h"
 
-#include "platform/channels/message_codec.h"
+#include "core/message_codec.h"
 
 #include <QCoroTimer>
 

@@ -1,7 +1,7 @@
 #pragma once
 // A named channel of asynchronous method calls over a messenger.
 #include "platform/channels/binary_messenger.h"
-#include "platform/channels/message_codec.h"
+#include "core/message_codec.h"
 
 namespace lumivanta {
 

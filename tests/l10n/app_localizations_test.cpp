@@ -1,7 +1,7 @@
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/formatting.h"
 #include "app/l10n/locale_frame.h"
-#include "app/utils/errors.h"
+#include "core/errors.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "app/utils/errors.h"
+#include "core/errors.h"
 #include "platform/dbus_idle_source.h"
 #include "platform/x11_idle_source.h"
 #include "tests/support/private_bus.h"

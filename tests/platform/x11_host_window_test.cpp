@@ -1,4 +1,4 @@
-#include "app/utils/errors.h"
+#include "core/errors.h"
 #include "platform/window_buttons.h"
 #include "platform/x11_host_window.h"
 #include "tests/support/wait.h"

@@ -1,5 +1,5 @@
 #include "app/services/error_logging_service.h"
-#include "app/utils/errors.h"
+#include "core/errors.h"
 #include "tests/support/crash_recorder.h"
 #include "tests/support/fake_clock.h"
 #include "tests/support/wait.h"

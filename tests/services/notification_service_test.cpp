@@ -1,5 +1,5 @@
 #include "app/services/notification_service.h"
-#include "app/utils/errors.h"
+#include "core/errors.h"
 #include "tests/support/fake_local_notifications.h"
 #include "tests/support/wait.h"
 

@@ -3,7 +3,7 @@
 #include "app/reminders/reminder_display.h"
 #include "app/services/database_service.h"
 #include "app/services/reminder_service.h"
-#include "app/utils/errors.h"
+#include "core/errors.h"
 #include "tests/support/database_fixtures.h"
 #include "tests/support/wait.h"
 

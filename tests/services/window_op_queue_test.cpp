@@ -1,5 +1,5 @@
 #include "app/services/window_op_queue.h"
-#include "app/utils/errors.h"
+#include "core/errors.h"
 #include "tests/support/log_text.h"
 #include "tests/support/timeline.h"
 #include "tests/support/wait.h"

@@ -1,6 +1,6 @@
 #include "tests/support/controlled_timer_store.h"
 
-#include "app/utils/errors.h"
+#include "core/errors.h"
 
 namespace lumivanta::test {
 

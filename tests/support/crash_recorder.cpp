@@ -1,6 +1,6 @@
 #include "tests/support/crash_recorder.h"
 
-#include "app/utils/crash_reporting.h"
+#include "app/main/crash_reporting.h"
 #include "app/utils/crash_scrubber.h"
 #include "tests/support/wait.h"
 

@@ -18,7 +18,7 @@ namespace lumivanta::test {
 namespace {
 QString fixtureFile(const QString &name)
 {
-    return QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/../fixtures/") + name + QStringLiteral(".sql");
+    return QStringLiteral(LUMIVANTA_FIXTURES_DIR "/") + name + QStringLiteral(".sql");
 }
 
 SQLite::Database open(const QString &path)

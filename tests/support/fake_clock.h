@@ -1,6 +1,6 @@
 #pragma once
 // A clock that tests move by hand: wall and monotonic time separately.
-#include "app/utils/clock.h"
+#include "core/clock.h"
 
 namespace lumivanta::test {
 

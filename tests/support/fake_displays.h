@@ -1,6 +1,6 @@
 #pragma once
 // Displays and a cursor position that a test sets up.
-#include "app/utils/errors.h"
+#include "core/errors.h"
 #include "platform/displays.h"
 
 namespace lumivanta::test {

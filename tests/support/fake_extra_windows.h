@@ -2,7 +2,7 @@
 // The extra-window facility for tests of the window service: windows a test lists or the service
 // creates, with every request recorded in a timeline ("create multi_window|…", "show 1",
 // "hide 1", "window_close 1", "ensureEnded 1") and failures on request.
-#include "app/utils/errors.h"
+#include "core/errors.h"
 #include "platform/extra_windows.h"
 #include "tests/support/timeline.h"
 

@@ -1,6 +1,6 @@
 #include "tests/support/fake_host_window.h"
 
-#include "app/utils/errors.h"
+#include "core/errors.h"
 
 #include <QCoroTimer>
 

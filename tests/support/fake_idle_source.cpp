@@ -1,6 +1,6 @@
 #include "tests/support/fake_idle_source.h"
 
-#include "app/utils/errors.h"
+#include "core/errors.h"
 
 #include <QCoroSignal>
 

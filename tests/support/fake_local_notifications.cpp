@@ -1,6 +1,6 @@
 #include "tests/support/fake_local_notifications.h"
 
-#include "app/utils/errors.h"
+#include "core/errors.h"
 
 namespace lumivanta::test {
 

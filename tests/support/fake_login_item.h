@@ -1,6 +1,6 @@
 #pragma once
 // A login item held in memory; a test makes its changes fail.
-#include "app/utils/errors.h"
+#include "core/errors.h"
 #include "platform/login_item.h"
 
 #include <optional>

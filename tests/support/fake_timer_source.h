@@ -1,7 +1,7 @@
 #pragma once
 // Timers that fire as a test moves the fake clock: each due timer fires at its own moment, in
 // order, with the clock set to that moment.
-#include "app/utils/timer_source.h"
+#include "core/timer_source.h"
 #include "tests/support/fake_clock.h"
 
 #include <cstdint>

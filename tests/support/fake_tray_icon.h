@@ -1,6 +1,6 @@
 #pragma once
 // A status item held in memory: it keeps what it was handed and raises the events a test asks for.
-#include "app/utils/errors.h"
+#include "core/errors.h"
 #include "platform/tray_icon.h"
 
 #include <optional>

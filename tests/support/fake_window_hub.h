@@ -1,7 +1,7 @@
 #pragma once
 // A window hub connection for tests of the child-runtime start: it knows the arguments a test
 // gives it and drops the connection on request.
-#include "app/utils/errors.h"
+#include "core/errors.h"
 #include "platform/window_hub_connection.h"
 #include "tests/support/in_process_window_messenger.h"
 

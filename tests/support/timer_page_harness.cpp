@@ -1,6 +1,6 @@
 #include "tests/support/timer_page_harness.h"
 
-#include "app/timer/stop_session_dialog.h"
+#include "app/screens/timer/stop_session_dialog.h"
 #include "app/utils/theme_style.h"
 #include "tests/support/wait.h"
 

@@ -2,7 +2,7 @@
 // The timer page's views over a real timer service (see TimerTest): the services they act
 // through, the language and theme to draw in, taps, and rows seeded straight into the database.
 #include "app/l10n/locale_frame.h"
-#include "app/timer/timer_page_services.h"
+#include "app/screens/timer/timer_page_services.h"
 #include "tests/support/timer_harness.h"
 #include "tests/support/warning_guard.h"
 

@@ -6,7 +6,7 @@
 #include "app/services/navigation_service.h"
 #include "app/services/window_tray_service.h"
 #include "app/settings/settings_service.h"
-#include "app/utils/errors.h"
+#include "core/errors.h"
 #include "tests/support/fake_displays.h"
 #include "tests/support/fake_extra_windows.h"
 #include "tests/support/fake_host_window.h"

@@ -1,5 +1,5 @@
 #include "app/utils/app_log.h"
-#include "app/utils/errors.h"
+#include "core/errors.h"
 #include "platform/folders.h"
 #include "tests/support/captured_stdout.h"
 #include "tests/support/crash_recorder.h"

@@ -3,7 +3,7 @@
 #include "app/l10n/locale_frame.h"
 #include "app/screens/break_widget.h"
 #include "app/utils/app_log.h"
-#include "app/utils/detach.h"
+#include "core/detach.h"
 #include "app/utils/theme_style.h"
 #include "platform/extra_windows.h"
 #include "platform/host_window.h"
