@@ -4,6 +4,7 @@
 #include "tests/support/wait.h"
 
 #include <QCborMap>
+#include <QCoreApplication>
 #include <QFile>
 #include <QLocalSocket>
 #include <QSignalSpy>
@@ -69,7 +70,8 @@ TEST(HubFrames, cut_a_stream_into_frames_and_refuse_oversized_ones)
 
 TEST_F(WindowHubTest, a_child_fetches_its_argument_and_leaves_the_list_when_it_ends)
 {
-    start(qEnvironmentVariable("LUMIVANTA_TEST_BIN") + QStringLiteral("/lumivanta"));
+    // The program sits next to the test binary in the build tree.
+    start(QCoreApplication::applicationDirPath() + QStringLiteral("/lumivanta"));
     QSignalSpy ended(hub.get(), &WindowHub::windowEnded);
     // A popup without a reminder closes its window at once.
     const qint64 id = test::wait(hub->createWindow(QStringLiteral("quick_window|en"), true));

@@ -2,6 +2,7 @@
 #include "app/screens/reminders/reminder_card_parts.h"
 #include "app/screens/reminders/wellness_reminder_screen.h"
 #include "app/widgets/glass_panel.h"
+#include "app/utils/theme_style.h"
 #include "app/widgets/glyph_button.h"
 
 #include <QEvent>
@@ -64,7 +65,7 @@ TEST_F(WellnessScreenTest, done_counts_once_hover_reports_edges_and_close_dismis
     EXPECT_TRUE(screen->doneButton()->isDone());
     EXPECT_FALSE(screen->doneButton()->isTappable());
     QTest::qWait(400);
-    EXPECT_EQ(screen->doneButton()->fill(), ReminderTone(ReminderTone::balm).on(Brightness::dark).toRgb());
+    EXPECT_EQ(screen->doneButton()->fill(), ReminderTone(ReminderTone::balm).on(currentTheme().brightness).toRgb());
 
     QEvent enter(QEvent::Enter), move(QEvent::HoverMove), leave(QEvent::Leave);
     QCoreApplication::sendEvent(screen->card(), &enter);
