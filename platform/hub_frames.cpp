@@ -33,16 +33,7 @@ std::optional<QByteArray> FrameReader::next()
     return frame;
 }
 
-QCborMap decodeFrame(const QByteArray &frame)
-{
-    QCborParserError error;
-    const QCborValue value = QCborValue::fromCbor(frame, &error);
-    if (error.error != QCborError::NoError)
-        throw FormatException(QStringLiteral("undecodable frame: %1").arg(error.errorString()));
-    if (!value.isMap())
-        throw FormatException(QStringLiteral("frame is not a map"));
-    return value.toMap();
-}
+QCborMap decodeFrame(const QByteArray &frame) { return codec::decodeMap(frame); }
 
 bool peerIsSameUser(const QLocalSocket &socket)
 {

@@ -36,7 +36,7 @@ wait_for_log 'INFO  \[reminder\] reminder: window for custom_1 starting' 5
 child=$(popup)
 args=$(tr '\0' ' ' </proc/"$child"/cmdline)
 [[ "$args" == *"lumivanta --window-id 1 " ]] || fail "unexpected command line: $args"
-ps -eo args | grep -Fq -e 'quick_window' -e 'Pause' && fail "reminder data on a command line"
+pgrep -af 'quick_window|Tee \| Pause' && fail "reminder data on a command line"
 [ "$(sqlite3 "$db" "SELECT accumulated_seconds FROM reminders WHERE id = 'custom_1'")" = 0 ] || fail "the counter was not reset"
 [ -n "$(sqlite3 "$db" "SELECT last_triggered_at FROM reminders WHERE id = 'custom_1'")" ] || fail "no trigger time"
 
@@ -56,6 +56,7 @@ screenshot popup
 
 # "Done" twice: one completion, closed with the reason done.
 xdotool mousemove $((X + 400)) $((Y + HEIGHT / 2)) click 1 click 1
+xdotool mousemove 640 600 # off the card: a card under the pointer does not time out
 wait_for_log 'INFO  \[main\] ipc: reminder_done \{id: custom_1\}' 5
 sleep 0.3
 screenshot popup-done

@@ -8,7 +8,13 @@
 #include "tests/support/timeline.h"
 #include "tests/support/wait.h"
 
+#include "app/screens/break_widget.h"
+#include "app/utils/app_theme.h"
+#include "app/utils/theme_style.h"
+
+#include <QApplication>
 #include <QCborMap>
+#include <QPainter>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -157,4 +163,41 @@ TEST_F(BreakOverlayTest, end_break_reports_focus_then_fills_the_ring_and_close_e
     call(3, "close");
     EXPECT_TRUE(log().contains(QStringLiteral("INFO  [main] break: overlay for monitor 3 closing")));
     EXPECT_EQ(timeline.entries.mid(timeline.entries.size() - 2), QStringList({"setPreventClose(false)", "close()"}));
+}
+
+// Pictures of the overlay over a busy desktop, light and dark, English and German; saved with
+// LUMIVANTA_SCREENSHOT_DIR set. The desktop shows through the page colour at 80 %.
+TEST_F(BreakOverlayTest, screenshots_over_a_desktop_in_both_themes_and_languages)
+{
+    for (const QString &language : {QStringLiteral("en"), QStringLiteral("de")}) {
+        for (const bool dark : {false, true}) {
+            SCOPED_TRACE((language + (dark ? " dark" : " light")).toStdString());
+            applyTheme(*qApp, dark ? AppTheme::darkTheme() : AppTheme::lightTheme());
+            auto overlay = make(1, language);
+            overlay->resize(1440, 900);
+            overlay->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(overlay.get()));
+            call(1, "timer_update", update(185, 300, "break"));
+            QTest::qWait(900); // the ring and its digits move to the new values
+
+            QImage desktop(overlay->size(), QImage::Format_ARGB32_Premultiplied);
+            desktop.fill(QColor(0x3B4252));
+            QPainter painter(&desktop);
+            for (int x = 0; x < desktop.width(); x += 60)
+                painter.fillRect(x, 0, 30, desktop.height(), QColor(0x2E7DD7));
+            painter.fillRect(QRect(30, 0, 30, desktop.height()), QColor(0xF2A33A));
+            painter.drawImage(0, 0, overlay->grab().toImage());
+            painter.end();
+            const QString dir = qEnvironmentVariable("LUMIVANTA_SCREENSHOT_DIR");
+            if (!dir.isEmpty())
+                desktop.save(QStringLiteral("%1/break-overlay-%2-%3.png").arg(dir, dark ? "dark" : "light", language));
+
+            const QColor page = currentTheme().scaffoldBackground;
+            const QColor blue(0x2E7DD7);
+            const QColor corner = desktop.pixelColor(5, 5);
+            EXPECT_NEAR(corner.red(), 0.8 * page.red() + 0.2 * blue.red(), 3);
+            EXPECT_NEAR(corner.blue(), 0.8 * page.blue() + 0.2 * blue.blue(), 3);
+            EXPECT_EQ(overlay->panel()->remainingText(), QStringLiteral("03:05"));
+        }
+    }
 }
