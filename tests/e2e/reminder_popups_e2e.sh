@@ -82,8 +82,7 @@ wait_for_popup 70
 kill -KILL "$(popup)"
 sleep 1
 kill -0 "$app" || fail "the main runtime ended after its popup was killed"
-lines=$(wc -l <"$LUMIVANTA_LOG")
-sleep 2
-[ "$(wc -l <"$LUMIVANTA_LOG")" -gt "$lines" ] || fail "the main runtime stopped logging its ticks"
+timeout 20 "$LUMIVANTA_BIN" >/dev/null 2>&1 # a second launch: the running one shows its window
+wait_for_log 'INFO  \[main\] window: showWindow done' 10
 grep -q 'uncaught' "$LUMIVANTA_LOG" && fail "an uncaught error was logged"
 echo "reminder popups: ok"
