@@ -4,7 +4,7 @@
 #include "core/console.h"
 #include "core/errors.h"
 #include "platform/channels/binary_messenger.h"
-#include "runner/platform_registration.h"
+#include "runner/platform_facilities.h"
 #include "runner/reminder_popup.h"
 #include "app/utils/service_locator.h"
 #include "platform/host_window.h"
@@ -75,7 +75,9 @@ QCoro::Task<> startChildRuntime(std::shared_ptr<WindowHubConnection> hub, qint64
     window->onClosed = [end] { QTimer::singleShot(0, qApp, end); };
     auto controller = std::make_unique<WindowController>(windowId, windowArgument);
     hub->setWindowController(controller.get());
-    registerPlatformFacilities(*window, std::move(controller), false, hub->messenger(), nullptr);
+    PlatformFacilities facilities = platformFacilities(*window, std::move(controller), false);
+    facilities.windowChannels = [connection]() -> WindowMessenger * { return &connection->messenger(); };
+    registerPlatformFacilities(std::move(facilities));
     hub->setVisibilityHandler([](bool visible) { return setOwnWindowVisible(visible); });
     ReminderPopup::attach(window, hostMessenger(), end);
     hooks.runLibrary(std::move(arguments));

@@ -8,8 +8,7 @@
 #include "runner/child_runtime.h"
 #include "runner/window_hub_start.h"
 #include "runner/main_window.h"
-#include "runner/platform_registration.h"
-#include "runner/test_hook.h"
+#include "runner/platform_facilities.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -52,10 +51,9 @@ int main(int argc, char **argv)
 
     // Live until the process ends, like the facilities bound to them.
     auto *window = new MainWindow;
-    auto *hub = new WindowHub(windowHubOptions());
-    startWindowHub(*hub);
-    registerPlatformFacilities(*window, std::make_unique<WindowController>(0, QString()), true, *hub, hub);
-    startTestHook(*window);
+    PlatformFacilities facilities = platformFacilities(*window, std::make_unique<WindowController>(0, QString()), true);
+    addWindowHub(facilities);
+    registerPlatformFacilities(std::move(facilities));
     lumivanta::main(arguments);
     return app.exec();
 }

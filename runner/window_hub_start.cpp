@@ -16,13 +16,16 @@ WindowHub::Options windowHubOptions()
     return options;
 }
 
-void startWindowHub(WindowHub &hub)
+void addWindowHub(PlatformFacilities &facilities)
 {
+    auto *hub = new WindowHub(windowHubOptions());
     try {
-        hub.listen(folders::runtime());
+        hub->listen(folders::runtime());
     } catch (const std::exception &e) {
         consoleLine(QStringLiteral("⚠️ No window hub: %1").arg(errorText(e)));
     }
+    facilities.windowChannels = [hub]() -> WindowMessenger * { return hub; };
+    facilities.extraWindows = [hub]() -> ExtraWindows * { return hub; };
 }
 
 } // namespace lumivanta

@@ -43,13 +43,8 @@ public:
         std::chrono::milliseconds overlayPause{100};
         // How long a closed overlay may take to end before its runtime is ended.
         std::chrono::milliseconds closeGrace{1500};
-
-        // The registered platform facilities, the host messenger, ErrorLoggingService and the
-        // menu's collaborators.
-        static Deps fromRegistry();
     };
 
-    WindowTrayService();
     explicit WindowTrayService(Deps deps);
     ~WindowTrayService();
 

@@ -1,7 +1,6 @@
 #include "app/services/window_tray_window_control.h"
 
 #include "app/services/window_tray_service.h"
-#include "app/utils/service_locator.h"
 
 namespace lumivanta {
 
@@ -22,12 +21,6 @@ QList<int> WindowTrayWindowControl::overlayMonitorIds() const { return _service.
 QCoro::Task<> WindowTrayWindowControl::invokeWindowChannel(QString channel, QString method, QCborValue argument)
 {
     return _service.invokeWindowChannel(std::move(channel), std::move(method), std::move(argument));
-}
-
-WindowControl &windowControl()
-{
-    static WindowTrayWindowControl *const control = new WindowTrayWindowControl(getIt().get<WindowTrayService>());
-    return *control;
 }
 
 } // namespace lumivanta

@@ -28,7 +28,4 @@ private:
     WindowTrayService &_service;
 };
 
-// The seam over the registry's WindowTrayService, made at the first call.
-WindowControl &windowControl();
-
 } // namespace lumivanta

@@ -1,8 +1,6 @@
 #!/usr/bin/env bash
 # Preferences at start-up: a garbage file is set aside and the program still starts; the
 # autostart entry follows `autostartup_enabled` (written, left alone when it agrees, removed).
-# Passes only once start-up runs the settings step with the host's launch_at_startup channel;
-# then it is renamed autostart_e2e.sh so the harness picks it up.
 set -euo pipefail
 source "$E2E_HELPERS"
 prefs="$XDG_CONFIG_HOME/lumivanta/preferences.ini"
@@ -10,23 +8,17 @@ entry="$XDG_CONFIG_HOME/autostart/lumivanta.desktop"
 exe=$(readlink -f "$LUMIVANTA_BIN")
 mkdir -p "$(dirname "$prefs")"
 
-count() { if [ -f "$LUMIVANTA_LOG" ]; then grep -Ec -- "$1" "$LUMIVANTA_LOG" || true; else echo 0; fi; }
+count() { log_count "$1"; }
 
-# run <name>: starts the program, waits for one more settings step, stops it.
+# run <name>: starts the program, waits until it runs in the tray, stops it.
 run() {
-  local before
-  before=$(count 'startup: settings took [0-9]+ ms')
-  "$LUMIVANTA_BIN" >"$E2E_OUT/$1.stdout" 2>&1 &
-  local pid=$!
-  for _ in $(seq 150); do
-    [ "$(count 'startup: settings took [0-9]+ ms')" -gt "$before" ] && break
-    kill -0 "$pid" 2>/dev/null || fail "$1: the program ended before its settings step"
-    sleep 0.1
-  done
-  [ "$(count 'startup: settings took [0-9]+ ms')" -gt "$before" ] || fail "$1: no settings step"
-  sleep 1.5 # lines logged after the step reach the file
-  kill -0 "$pid" 2>/dev/null || fail "$1: the program did not keep running"
-  kill "$pid"; wait "$pid" || true
+  local from
+  from=$(log_offset)
+  start_app "$1"
+  wait_for_log 'startup: running in the tray' 30 "$from"
+  [ "$(log_count 'startup: settings took [0-9]+ ms' "$from")" -eq 1 ] || fail "$1: no settings step"
+  kill -0 "$APP_PID" 2>/dev/null || fail "$1: the program did not keep running"
+  stop_app
 }
 
 # 1. Garbage is set aside untouched; the defaults apply (no login entry).

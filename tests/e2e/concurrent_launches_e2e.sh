@@ -4,15 +4,15 @@ set -euo pipefail
 source "$E2E_HELPERS"
 run="$XDG_RUNTIME_DIR/lumivanta"
 pids=()
-trap 'for p in "${pids[@]}"; do kill -KILL "$p" 2>/dev/null || true; done' EXIT
-
 for i in $(seq 10); do
-  "$LUMIVANTA_BIN" >"$E2E_OUT/launch$i.log" 2>&1 &
-  pids+=($!)
+  start_app "launch$i"
+  pids+=("$APP_PID")
 done
 alive() { local p n=0; for p in "${pids[@]}"; do kill -0 "$p" 2>/dev/null && n=$((n + 1)); done; echo "$n"; }
-for _ in $(seq 300); do [ "$(alive)" -le 1 ] && break; sleep 0.1; done
-sleep 2
+one_alive() { [ "$(alive)" -le 1 ]; }
+wait_until 30 one_alive || fail "$(alive) launches are running, expected one"
+# The nine others have given up; the one left is the instance once it runs in the tray.
+wait_for_log 'startup: running in the tray' 30
 [ "$(alive)" -eq 1 ] || fail "$(alive) launches are running, expected one"
 
 instance=""
@@ -28,8 +28,6 @@ done
 [ "$(grep -c 'startup: another instance is already running' "$LUMIVANTA_LOG")" -eq 9 ] ||
   fail "expected nine launches to find the running instance"
 
-kill -TERM "$instance"
-set +e; wait "$instance"; code=$?; set -e
-pids=()
-[ "$code" -eq 0 ] || fail "SIGTERM ended the instance with $code"
+stop_app "$instance"
+[ "$APP_CODE" -eq 0 ] || fail "SIGTERM ended the instance with $APP_CODE"
 [ ! -e "$run/lumivanta.lock" ] || fail "the lock file is left after SIGTERM"

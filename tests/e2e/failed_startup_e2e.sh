@@ -17,8 +17,7 @@ grep -q 'running in the tray' "$LUMIVANTA_LOG" && fail "the start-up reached the
 [ ! -e "$XDG_RUNTIME_DIR/lumivanta/lumivanta.lock" ] || fail "the lock file was left behind"
 
 rmdir "$XDG_CONFIG_HOME/lumivanta/preferences.ini"
-"$LUMIVANTA_BIN" >"$E2E_OUT/second.log" 2>&1 &
-pid=$!
+start_app second
 wait_for_log 'startup: running in the tray' 30
 grep -q 'another instance is already running' "$LUMIVANTA_LOG" && fail "the next start was taken for a second launch"
-kill "$pid"; wait "$pid" || true
+stop_app

@@ -1,29 +1,26 @@
 #!/usr/bin/env bash
 # The main window's shapes and the quiet panels, on the real program under openbox and xcompmgr,
-# checked with xwininfo, xprop and xdotool. The shapes are driven through the program's test hook.
+# checked with xwininfo, xprop and xdotool. The shapes are driven from a command file through the
+# test host, the program's main runtime built with the tests.
 set -euo pipefail
 source "$E2E_HELPERS"
+write_prefs is_first_run=false autostart_enabled=false idle_detection_enabled=false
 
 commands="$E2E_OUT/commands"
 : >"$commands"
 xlogo -geometry 200x200+10+10 >/dev/null 2>&1 &
-xlogo_pid=$!
-LUMIVANTA_TEST_HOOK="$commands" "$LUMIVANTA_BIN" >"$E2E_OUT/stdout.log" 2>&1 &
-pid=$!
-trap 'kill $pid $xlogo_pid 2>/dev/null || true' EXIT
-wait_for_log 'startup: logging to'
+TEST_HOST_COMMANDS="$commands" LUMIVANTA_BIN="$E2E_BIN/lumivanta_test_host" start_app stdout
+pid=$APP_PID
+wait_for_log 'startup: running in the tray' 30
 
 # hook <command>: runs one command in the program and waits until it is done.
 hook() {
-  local before
-  before=$(grep -c -- "test-hook: $1 done" "$LUMIVANTA_LOG" || true)
+  local from
+  from=$(log_offset)
   echo "$1" >>"$commands"
-  for _ in $(seq 100); do
-    [ "$(grep -c -- "test-hook: $1 done" "$LUMIVANTA_LOG" || true)" -gt "$before" ] && return 0
-    grep -q -- "test-hook: $1 failed" "$LUMIVANTA_LOG" && fail "hook command failed: $1"
-    sleep 0.1
-  done
-  fail "hook command did not finish: $1"
+  hook_ended() { [ "$(log_count "test-hook: $1 (done|failed)" "$from")" -gt 0 ]; }
+  wait_until 15 hook_ended "$1" || fail "hook command did not finish: $1"
+  [ "$(log_count "test-hook: $1 failed" "$from")" -eq 0 ] || fail "hook command failed: $1"
 }
 window_of() { hook ids; grep -o "windows .*" "$LUMIVANTA_LOG" | tail -1 | grep -o "$1 0x[0-9a-f]*" | cut -d' ' -f2; }
 map_state() { xwininfo -id "$1" | sed -n 's/.*Map State: //p'; }
@@ -32,10 +29,12 @@ geometry() {
 }
 states() { xprop -id "$1" _NET_WM_STATE; }
 expect() { [ "$2" = "$3" ] || fail "$1: expected '$3', got '$2'"; }
+map_state_is() { [ "$(map_state "$1")" = "$2" ]; }
 expect_has() { case "$2" in *"$3"*) ;; *) fail "$1: '$2' lacks '$3'";; esac; }
 expect_lacks() { case "$2" in *"$3"*) fail "$1: '$2' has '$3'";; esac; }
 focus_on_xlogo() {
-  xlogo_window=$(xdotool search --class xlogo | tail -1)
+  xlogo_runs() { xlogo_window=$(xdotool search --class xlogo | tail -1) && [ -n "$xlogo_window" ]; }
+  wait_until 10 xlogo_runs || fail "xlogo has no window"
   xdotool windowactivate --sync "$xlogo_window" >/dev/null 2>&1 || true
   expect "xlogo focused" "$(xdotool getwindowfocus)" "$xlogo_window"
 }
@@ -57,7 +56,7 @@ screenshot normal
 xdotool windowactivate --sync "$main" >/dev/null 2>&1 || true
 xdotool key alt+F4
 wait_for_log 'window: hideWindow done in [0-9]+ ms'
-sleep 0.3
+wait_until 5 map_state_is "$main" IsUnMapped || true
 expect "closed window" "$(map_state "$main")" IsUnMapped
 kill -0 "$pid" || fail "closing the window ended the process"
 
@@ -74,8 +73,9 @@ xprop -id "$panel" _NET_WM_DESKTOP | grep -q '= 4294967295' || fail "the prompt 
 expect "main window during the prompt" "$(map_state "$main")" IsUnMapped
 expect "focus after the prompt" "$(xdotool getwindowfocus)" "$xlogo_window"
 screenshot prompt
-xdotool mousemove 1000 650 click 1
-sleep 0.3
+window_geometry "$panel"
+click_in "$panel" $((WIN_W / 2)) $((WIN_H / 2))
+sleep 0.3 # time for the window manager to move the focus, were it to
 expect "focus after clicking the panel" "$(xdotool getwindowfocus)" "$xlogo_window"
 
 # Break shape: the window manager's full screen, above, off the taskbar; the panel is gone.
@@ -91,7 +91,9 @@ screenshot break
 hook hide
 hook minimize
 hook restore-view
-sleep 0.5
+unmanaged() { xprop -id "$main" WM_STATE | grep -q 'not found'; }
+wait_until 5 map_state_is "$main" IsUnMapped || true
+wait_until 5 unmanaged || true
 expect "window after the break" "$(map_state "$main")" IsUnMapped
 xprop -id "$main" WM_STATE | grep -q 'not found' || fail "the hidden window is still managed: $(xprop -id "$main" WM_STATE)"
 expect_lacks "window after the break" "$(states "$main")" HIDDEN
@@ -106,7 +108,8 @@ xprop -id "$popup" _NET_WM_WINDOW_OPACITY | grep -q '= 4294967295' || fail "the 
 expect "focus with the popup" "$(xdotool getwindowfocus)" "$xlogo_window"
 screenshot popup
 hook popup-close
-sleep 0.3
+popup_gone() { ! xwininfo -id "$popup" >/dev/null 2>&1 || ! map_state_is "$popup" IsViewable; }
+wait_until 5 popup_gone || true
 xwininfo -id "$popup" >/dev/null 2>&1 && [ "$(map_state "$popup")" = IsViewable ] && fail "the popup panel is still shown"
 
 # A prompt raised while the window is on screen waits for a drawn frame, then moves the content.

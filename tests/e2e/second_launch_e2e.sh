@@ -4,11 +4,9 @@
 set -euo pipefail
 source "$E2E_HELPERS"
 run="$XDG_RUNTIME_DIR/lumivanta"
-first=""
-trap '[ -n "$first" ] && kill -KILL "$first" 2>/dev/null || true' EXIT
 
-"$LUMIVANTA_BIN" >"$E2E_OUT/first.log" 2>&1 &
-first=$!
+start_app first
+first=$APP_PID
 wait_for_log 'INFO  \[main\] startup: running in the tray' 30
 [ "$(cat "$run/lumivanta.lock")" = "$first" ] || fail "the lock file does not hold the instance's pid"
 visible() { xdotool search --all --onlyvisible --pid "$first" --name '^Lumivanta$' >/dev/null 2>&1; }
@@ -25,17 +23,11 @@ done
 [ "$(grep -c 'startup: settings took' "$LUMIVANTA_LOG")" -eq 1 ] || fail "the second launch went on with the start-up"
 [ "$(cat "$run/lumivanta.lock")" = "$first" ] || fail "the second launch touched the lock file"
 
-wait_for_log 'INFO  \[main\] ipc: signal "show_window"' 3
-for _ in $(seq 50); do visible && break; sleep 0.1; done
-visible || fail "the instance did not show its window"
+wait_for_log 'INFO  \[main\] ipc: signal "show_window"' 5
+wait_for_window "$first" '^Lumivanta$' >/dev/null
 [ ! -e "$run/lumivanta.signal" ] || fail "the signal file was not deleted"
 
-kill -TERM "$first"
-set +e
-wait "$first"
-code=$?
-set -e
-first=""
-[ "$code" -eq 0 ] || fail "SIGTERM ended the instance with $code"
+stop_app "$first"
+[ "$APP_CODE" -eq 0 ] || fail "SIGTERM ended the instance with $APP_CODE"
 [ ! -e "$run/lumivanta.lock" ] || fail "the lock file is left after SIGTERM"
 [ ! -e "$run/lumivanta.signal" ] || fail "the signal file is left after SIGTERM"

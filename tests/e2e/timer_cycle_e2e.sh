@@ -1,16 +1,21 @@
 #!/usr/bin/env bash
 # Focus 1 min and break 1 min with the automatic start: the transition log of one cycle, and the
-# rows of the completed focus period and of its break.
+# rows of the completed focus period and of its break. The program's clock is moved ahead past
+# the quiet stretches of each period.
 set -euo pipefail
 source "$E2E_HELPERS"
 db="$XDG_DATA_HOME/lumivanta/lumivanta.db"
 write_prefs is_first_run=false idle_detection_enabled=false autostart_enabled=true \
   focus_duration_minutes=1 break_duration_minutes=1
 
-"$LUMIVANTA_BIN" >"$E2E_OUT/stdout.log" 2>&1 &
-pid=$!
-wait_for_log 'timer: ready -> focusing \(session 2\)' 150
-kill "$pid"; wait "$pid" || true
+FAKED_TIME=1 start_app stdout
+wait_for_log 'timer: ready -> focusing \(session 1\)' 30
+faked_time +45 # 15 s of the focus period left
+wait_for_log 'timer: break in 10s, showing the snooze prompt' 20
+wait_for_log 'timer: focusing \(session 1\) -> break \(session 1\)' 30
+faked_time +95 # 10 s of the break left
+wait_for_log 'timer: ready -> focusing \(session 2\)' 30
+stop_app
 
 expected=(
   'start -> ready'

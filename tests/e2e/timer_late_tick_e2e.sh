@@ -7,15 +7,15 @@ db="$XDG_DATA_HOME/lumivanta/lumivanta.db"
 write_prefs is_first_run=false idle_detection_enabled=false autostart_enabled=true focus_duration_minutes=1 \
   long_break_enabled=true long_break_interval_sessions=1 long_break_duration_minutes=2
 
-"$LUMIVANTA_BIN" >"$E2E_OUT/stdout.log" 2>&1 &
-pid=$!
-wait_for_log 'timer: ready -> focusing \(session 1\)' 20
-sleep 20
-kill -STOP "$pid"
-sleep 70
-kill -CONT "$pid"
-wait_for_log 'timer: focusing \(session 1\) -> break \(session 1\)' 10
-kill "$pid"; wait "$pid" || true
+# While stopped, the program's clock moves ahead so that it continues 90 s into the period.
+FAKED_TIME=1 start_app stdout
+wait_for_log 'timer: ready -> focusing \(session 1\)' 30
+kill -STOP "$APP_PID"
+faked_time +88
+sleep 1.2 # longer than the program keeps its clock file: it reads the new time when it continues
+kill -CONT "$APP_PID"
+wait_for_log 'timer: focusing \(session 1\) -> break \(session 1\)' 15
+stop_app
 
 ! grep -q 'showing the snooze prompt' "$LUMIVANTA_LOG" || fail "the prompt was raised"
 grep -q 'INFO  \[main\] timer: focus session complete' "$LUMIVANTA_LOG" || fail "no 'focus session complete'"

@@ -4,59 +4,50 @@
 # press shows the main window.
 set -euo pipefail
 source "$E2E_HELPERS"
-app=""
-trap '[ -n "$app" ] && kill -KILL "$app" 2>/dev/null || true' EXIT
 
 trayer --edge top --align right --widthtype request --height 24 --SetDockType true --transparent false \
   --tint 0x303030 >"$E2E_OUT/trayer.log" 2>&1 &
-for _ in $(seq 50); do xdotool search --class trayer >/dev/null 2>&1 && break; sleep 0.1; done
+trayer_runs() { xdotool search --class trayer >/dev/null 2>&1; }
+wait_until 10 trayer_runs || fail "the tray did not start"
 
-"$LUMIVANTA_BIN" >"$E2E_OUT/stdout.log" 2>&1 &
-app=$!
+start_app stdout
+app=$APP_PID
 wait_for_log 'startup: running in the tray' 30
 
 # The icon is the program's window embedded in the tray's panel.
 icon=""
-for _ in $(seq 50); do
+find_icon() {
   icon=$(xwininfo -root -tree | awk '/"panel": \("panel" "trayer"\)/ { inpanel = 1; next } inpanel && /"lumivanta"/ && !found { print $1; found = 1 }')
-  [ -n "$icon" ] && break
-  sleep 0.1
-done
-[ -n "$icon" ] || fail "no icon in the tray"
-read -r x y w h < <(xwininfo -id "$icon" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 }
-  /Width:/ { w = $2 } /Height:/ { h = $2 } END { print x, y, w, h }')
-cx=$((x + w / 2)); cy=$((y + h / 2))
+  [ -n "$icon" ]
+}
+wait_until 10 find_icon || fail "no icon in the tray"
+window_geometry "$icon"
+cx=$((WIN_X + WIN_W / 2)); cy=$((WIN_Y + WIN_H / 2))
 
-# A viewable window of the program that is neither the main window nor the icon: the menu.
-menu_open() {
-  local w
+# Viewable windows of the program that are neither the main window nor the icon: the menus.
+menus_open() {
+  local w n=0
   for w in $(xdotool search --onlyvisible --pid "$app" '' 2>/dev/null); do
     xwininfo -id "$w" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } /Map State: IsViewable/ { v = 1 }
-      END { exit !(v && w > 60 && w < 400 && h > 60 && h < 400) }' && return 0
+      END { exit !(v && w > 60 && w < 400 && h > 60 && h < 400) }' && n=$((n + 1))
   done
-  return 1
+  echo "$n"
 }
-menu_open && fail "a menu is open before the right press"
+menus() { [ "$(menus_open)" -eq "$1" ]; }
+menus 0 || fail "a menu is open before the right press"
 xdotool mousemove "$cx" "$cy" click 3
-for _ in $(seq 30); do menu_open && break; sleep 0.1; done
-menu_open || fail "a right press on the icon did not open the menu"
-sleep 0.3
+wait_until 5 menus 1 || fail "a right press on the icon did not open the menu"
 screenshot tray_menu_open
 xdotool key Down Down Down Right
-sleep 0.5
+wait_until 5 menus 2 || fail "the on-hold submenu did not open"
 screenshot tray_menu_on_hold
 xdotool key Down Return
 wait_for_log 'INFO  \[main\] tray: menu disable_1h' 5
-for _ in $(seq 30); do menu_open || break; sleep 0.1; done
-menu_open && fail "the menu stayed open after a choice"
-for _ in $(seq 50); do
-  [ "$(sqlite3 "$XDG_DATA_HOME/lumivanta/lumivanta.db" 'SELECT COUNT(*) FROM on_holds WHERE ended_at IS NULL')" = 1 ] && break
-  sleep 0.1
-done
-[ "$(sqlite3 "$XDG_DATA_HOME/lumivanta/lumivanta.db" 'SELECT COUNT(*) FROM on_holds WHERE ended_at IS NULL')" = 1 ] \
-  || fail "choosing \"1 hour\" stored no hold"
+wait_until 5 menus 0 || fail "the menu stayed open after a choice"
+one_hold() { [ "$(sqlite3 "$XDG_DATA_HOME/lumivanta/lumivanta.db" 'SELECT COUNT(*) FROM on_holds WHERE ended_at IS NULL')" = 1 ]; }
+wait_until 5 one_hold || fail "choosing \"1 hour\" stored no hold"
 
 xdotool mousemove "$cx" "$cy" click 1
 wait_for_log 'INFO  \[main\] tray: icon clicked' 5
 wait_for_log 'INFO  \[main\] window: showWindow done in' 10
-kill "$app"; wait "$app" || true; app=""
+stop_app

@@ -4,32 +4,29 @@
 # icon click, and Quit leaving with exit code 0 and the instance files in place.
 set -euo pipefail
 source "$E2E_HELPERS"
-probe="$(dirname "$LUMIVANTA_BIN")/tray_probe"
+probe="$E2E_BIN/tray_probe"
 [ -x "$probe" ] || fail "tray_probe is not built next to $LUMIVANTA_BIN"
 db="$XDG_DATA_HOME/lumivanta/lumivanta.db"
-app=""
-trap '[ -n "$app" ] && kill -KILL "$app" 2>/dev/null || true' EXIT
 
 "$probe" watch >"$E2E_OUT/watcher.log" 2>&1 &
-for _ in $(seq 50); do grep -q '^watching$' "$E2E_OUT/watcher.log" && break; sleep 0.1; done
-grep -q '^watching$' "$E2E_OUT/watcher.log" || fail "the watcher did not start"
+watching() { grep -q '^watching$' "$E2E_OUT/watcher.log"; }
+wait_until 5 watching || fail "the watcher did not start"
 
 start() {
-  "$LUMIVANTA_BIN" >>"$E2E_OUT/stdout.log" 2>&1 &
-  app=$!
-  wait_for_log "startup: running in the tray" 30
+  local from
+  from=$(log_offset)
+  start_app stdout
+  wait_for_log "startup: running in the tray" 30 "$from"
 }
 # menu_matches <file with the expected lines, regexes allowed>: waits until the menu reads so.
+menu_reads() {
+  "$probe" menu >"$E2E_OUT/menu.txt" 2>/dev/null || true
+  [ "$(wc -l <"$E2E_OUT/menu.txt")" -eq "$(wc -l <"$1")" ] &&
+    paste -d '\n' "$1" "$E2E_OUT/menu.txt" | awk 'NR % 2 == 1 { re = "^" $0 "$"; next } $0 !~ re { bad = 1 } END { exit bad }'
+}
 menu_matches() {
   local expected=$1
-  for _ in $(seq 50); do
-    "$probe" menu >"$E2E_OUT/menu.txt" 2>/dev/null || true
-    if [ "$(wc -l <"$E2E_OUT/menu.txt")" -eq "$(wc -l <"$expected")" ] &&
-       paste -d '\n' "$expected" "$E2E_OUT/menu.txt" | awk 'NR % 2 == 1 { re = "^" $0 "$"; next } $0 !~ re { bad = 1 } END { exit bad }'; then
-      return 0
-    fi
-    sleep 0.1
-  done
+  wait_until 10 menu_reads "$expected" && return 0
   echo "--- expected ---" >&2; cat "$expected" >&2; echo "--- menu ---" >&2; cat "$E2E_OUT/menu.txt" >&2
   fail "the menu does not read as expected"
 }
@@ -83,10 +80,9 @@ esac
 # Quit: exit code 0, the log flushed, the instance files left for the next start.
 "$probe" click "Quit"
 set +e
-wait "$app"
+wait "$APP_PID"
 code=$?
 set -e
-app=""
 [ "$code" -eq 0 ] || fail "Quit ended the process with $code"
 grep -q 'INFO  \[main\] tray: menu exit_app' "$LUMIVANTA_LOG" || fail "the log lost the Quit line"
 [ -f "$XDG_RUNTIME_DIR/lumivanta/lumivanta.lock" ] || fail "Quit removed the lock file"
@@ -126,4 +122,4 @@ Einstellungen
 Beenden
 MENU
 menu_matches "$E2E_OUT/focusing_de.txt"
-kill "$app"; wait "$app" || true; app=""
+stop_app

@@ -1,4 +1,4 @@
-#include "runner/test_hook.h"
+#include "tests/e2e/test_host/test_hook.h"
 
 #include "app/services/navigation_service.h"
 #include "app/services/window_tray_service.h"
@@ -82,12 +82,12 @@ private:
         _running = false;
     }
 
+    // The start-up's own service: commands run once the program runs in the tray.
     QCoro::Task<WindowTrayService *> service()
     {
-        if (!_service)
-            _service = getIt().isRegistered<WindowTrayService>() ? &getIt().get<WindowTrayService>() : new WindowTrayService;
-        co_await _service->initialize();
-        co_return _service;
+        WindowTrayService &service = getIt().get<WindowTrayService>();
+        co_await service.initialize();
+        co_return &service;
     }
 
     QCoro::Task<> run(QStringList words)
@@ -160,7 +160,6 @@ private:
     QTimer _timer;
     std::deque<QString> _commands;
     bool _running = false;
-    WindowTrayService *_service = nullptr;
     InProcessMessenger _popupMessenger;
     MethodChannel _popupChannel;
     RuntimeWindow *_popupWindow = nullptr;
@@ -168,12 +167,9 @@ private:
 };
 } // namespace
 
-void startTestHook(MainWindow &window)
+void startTestHook(MainWindow &window, const QString &commandFile)
 {
-    const QString path = qEnvironmentVariable("LUMIVANTA_TEST_HOOK");
-    if (path.isEmpty())
-        return;
-    new TestHook(window, path); // lives until the process ends
+    new TestHook(window, commandFile); // lives until the process ends
 }
 
 } // namespace lumivanta

@@ -1,0 +1,12 @@
+#pragma once
+// Drives the window shapes and the panels of the test host from a command file; each command it
+// runs is logged under "test-hook" as "<command> done" or "<command> failed".
+#include <QString>
+
+namespace lumivanta {
+
+class MainWindow;
+
+void startTestHook(MainWindow &window, const QString &commandFile);
+
+} // namespace lumivanta
