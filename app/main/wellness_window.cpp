@@ -25,9 +25,10 @@ namespace lumivanta {
 namespace {
 const QString kReminder = QStringLiteral("reminder");
 
+// Straight to the error-tracking client, waiting for it.
 QCoro::Task<> reportStraight(std::exception_ptr error, QString stack)
 {
-    co_await CrashReporter::instance().captureException(error, stack);
+    co_await getIt().get<CrashReporter>().captureException(error, stack);
 }
 
 QString label(const ReminderPopupData &reminder)
@@ -68,7 +69,8 @@ QCoro::Task<> runWellnessWindow(QString argument)
         co_await getIt().get<HostWindow>().close();
         co_return;
     }
-    WellnessPopupLife::Deps deps{nullptr, &getIt().get<WindowMessenger>(), &getIt().get<Displays>(), &getIt().get<RootView>()};
+    WellnessPopupLife::Deps deps{nullptr, &getIt().get<WindowMessenger>(), &getIt().get<Displays>(), &getIt().get<RootView>(),
+                                 reportStraight};
     // Lives until the process ends.
     auto *life = new WellnessPopupLife(*read.reminder, read.languageCode, deps, {});
     co_await life->run();
@@ -142,7 +144,8 @@ QCoro::Task<> WellnessPopupLife::reportDone()
         }
         if (failure) {
             AppLog::error(kReminder, QStringLiteral("reporting done for %1 failed").arg(_reminder.id), errorText(failure), stack);
-            co_await reportStraight(failure, stack);
+            if (_deps.reportError)
+                co_await _deps.reportError(failure, stack);
         }
     }
     co_await QCoro::sleepFor(_timings.afterDone);

@@ -56,6 +56,8 @@ public:
         BinaryMessenger *channels = nullptr; // carries "main"
         Displays *displays = nullptr;
         RootView *root = nullptr;
+        // Sends a failure straight to the error-tracking client.
+        std::function<QCoro::Task<>(std::exception_ptr error, QString stack)> reportError;
     };
 
     static constexpr double width = 480;

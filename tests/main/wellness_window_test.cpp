@@ -1,6 +1,5 @@
 #include "app/main/wellness_window.h"
 #include "platform/channels/method_channel.h"
-#include "tests/support/crash_recorder.h"
 #include "tests/support/fake_displays.h"
 #include "tests/support/fake_root_view.h"
 #include "tests/support/in_process_window_messenger.h"
@@ -59,10 +58,17 @@ protected:
         t.unhoveredTime = 200ms;
         t.clockStep = 10ms;
         t.afterDone = 30ms;
-        return std::make_unique<WellnessPopupLife>(std::move(data), language, WellnessPopupLife::Deps{&popupHost, &channels, &displays, &root}, t);
+        return std::make_unique<WellnessPopupLife>(std::move(data), language, WellnessPopupLife::Deps{&popupHost, &channels, &displays, &root,
+                                                                  [this](std::exception_ptr, QString) { return countReport(); }}, t);
     }
     QString log() const { return test::logText().mid(_logStart); }
+    QCoro::Task<> countReport()
+    {
+        ++reports;
+        co_return;
+    }
 
+    int reports = 0;
     InProcessMessenger popupHost;
     test::InProcessWindowMessenger channels;
     test::FakeDisplays displays;
@@ -135,7 +141,7 @@ TEST_F(WellnessLifeTest, done_reports_to_main_unless_a_preview_and_closes_after_
         SCOPED_TRACE(c.preview ? "preview" : c.failMain ? "failing main" : "reported");
         mainCalls.clear();
         failMain = c.failMain;
-        test::CrashRecorder crashes;
+        reports = 0;
         auto life = make(posture(c.preview));
         QTimer::singleShot(80, [&] { life->onDone(); });
         QElapsedTimer clock;
@@ -145,6 +151,7 @@ TEST_F(WellnessLifeTest, done_reports_to_main_unless_a_preview_and_closes_after_
         EXPECT_EQ(mainCalls, c.mainCalls);
         EXPECT_EQ(life->closeReason(), QStringLiteral("done"));
         EXPECT_EQ(log().contains(QStringLiteral("ERROR [main] reminder: reporting done for posture failed")), c.failMain);
+        EXPECT_EQ(reports, c.failMain ? 1 : 0) << "a failed report goes straight to error tracking";
     }
 }
 
