@@ -23,7 +23,7 @@ child_of_monitor() { # the process whose stdout line names the monitor: the hub 
 write_prefs is_first_run=false idle_detection_enabled=false autostart_enabled=false
 "$LUMIVANTA_BIN" >"$E2E_OUT/stdout-off.log" 2>&1 &
 app=$!
-wait_for_log 'startup: running in the tray' 30
+wait_for_log 'startup: (running in the tray|no system tray)' 30
 sleep 4
 [ -z "$(children)" ] || fail "an overlay process exists with the switch off"
 grep -q 'overlay windows for' "$LUMIVANTA_LOG" && fail "overlays were created with the switch off"

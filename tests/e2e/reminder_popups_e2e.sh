@@ -5,6 +5,7 @@
 # A killed popup leaves the main runtime running, and another user cannot reach the hub.
 set -euo pipefail
 source "$E2E_HELPERS"
+start_tray_watcher
 db="$XDG_DATA_HOME/lumivanta/lumivanta.db"
 app=""
 trap '[ -n "$app" ] && kill -KILL "$app" 2>/dev/null || true' EXIT
