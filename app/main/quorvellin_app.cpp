@@ -51,7 +51,7 @@ QuorvellinApp::QuorvellinApp(Deps deps, QWidget *parent) : QWidget(parent), _dep
     _home = new HomeScreen(*_deps.navigation, [this] { _toggleTheme(); }, settings.isDarkMode.value(), this);
     _frameControl = std::make_unique<HostWindowFrameControl>(*_deps.hostWindow);
     _home->setWindowControl(_frameControl.get());
-    _home->setTimerState(QBindable<TimerState>(&_deps.timer->_state));
+    _home->setTimerState(_deps.timer->_state.makeBinding());
     const TimerPageServices timerPage = _deps.timerPage;
     const BreakScreen::Deps breakScreen = _deps.breakScreen;
     const SettingsScreen::Deps settingsScreen = _deps.settingsScreen;

@@ -60,6 +60,9 @@ TimerService::Deps timerServiceDeps(ServiceLocator &r)
     deps.notifications = &r.get<NotificationService>();
     ReminderService &reminders = r.get<ReminderService>();
     deps.onFocusSecondTick = [&reminders](int secondsUntilBreak) { reminders.onFocusSecondTick(secondsUntilBreak); };
+    deps.reportError = [](std::exception_ptr error, QVariantMap context, QString stack) {
+        detach(reportThroughErrorLogging(std::move(error), std::move(context), std::move(stack)));
+    };
     return deps;
 }
 

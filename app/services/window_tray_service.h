@@ -50,12 +50,12 @@ public:
 
     // Run at the end of every hide.
     std::function<void()> onWindowHidden;
-    bool initialized = false;
+    bool initialized() const { return _initialized; }
     bool hasMultipleScreens = false;
     // True while the main window is meant to be on screen in any shape.
     QProperty<bool> windowVisible{false};
     // True from handing the prompt to the host until the prompt is ended.
-    bool promptActive = false;
+    bool promptActive() const { return _promptActive; }
     int windowOpGeneration() const { return _queue.generation(); }
 
     // Once: host-window control and its events, close prevention, the display check, the
@@ -96,7 +96,6 @@ public:
     // A coordinate in its shortest form that reads back the same, with ".0" on whole values.
     static QString coordinateText(double value);
 
-    QCoro::Task<> _serializeWindowOp(QString op, WindowOpQueue::Operation operation);
     // Centres on the primary display; never fails.
     QCoro::Task<> centerWindow();
     // Takes the content back from the host's prompt panel; never fails.
@@ -120,6 +119,7 @@ public:
     void onWindowMinimize();
 
 private:
+    QCoro::Task<> _serializeWindowOp(QString op, WindowOpQueue::Operation operation);
     QCoro::Task<> showWindowOp();
     QCoro::Task<> hideWindowOp();
     QCoro::Task<> restoreMainWindowViewOp();
@@ -130,6 +130,8 @@ private:
     QSizeF fittedNormalSize();
     QCoro::Task<> queue(const char *name, QCoro::Task<> (WindowTrayService::*operation)());
 
+    bool _initialized = false;
+    bool _promptActive = false;
     Deps _deps;
     WindowOpQueue _queue;
     MethodChannel _promptChannel;
