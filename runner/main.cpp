@@ -6,6 +6,7 @@
 #include "app/main/main.h"
 #include "core/detach.h"
 #include "core/errors.h"
+#include "platform/local_time_zone.h"
 #include "runner/child_runtime.h"
 #include "runner/window_hub_start.h"
 #include "runner/main_window.h"
@@ -37,6 +38,7 @@ public:
 int main(int argc, char **argv)
 {
     using namespace lumivanta;
+    pinLocalTimeZone();
     installCrashHandlers();
     if (const std::optional<QString> problem = prepareX11Session()) {
         std::fputs(qPrintable(*problem + QLatin1Char('\n')), stderr);
@@ -61,6 +63,7 @@ int main(int argc, char **argv)
         return app.exec();
     }
 
+    followLocalTimeZoneChanges(&app);
     // Live until the process ends, like the facilities bound to them.
     auto *window = new MainWindow;
     PlatformFacilities facilities = platformFacilities(*window, std::make_unique<WindowController>(0, QString()), true);

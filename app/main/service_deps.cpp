@@ -114,6 +114,7 @@ TimerSettingsScreen::Deps timerSettingsScreenDeps(ServiceLocator &r)
     TimerSettingsScreen::Deps d;
     d.settings = &r.get<SettingsService>();
     TimerService *timer = &r.get<TimerService>();
+    d.updateIdleSettings = [timer] { timer->updateIdleSettings(); };
     d.applyWorkingHours = [timer] { return timer->applyWorkingHours(); };
     return d;
 }
@@ -170,6 +171,7 @@ QuorvellinApp::Deps quorvellinAppDeps(ServiceLocator &r)
     d.hostWindow = &r.get<HostWindow>();
     d.navigation = &r.get<NavigationService>();
     d.timer = &r.get<TimerService>();
+    d.reminders = &r.get<ReminderService>();
     d.timerPage = timerPageServices(r);
     d.breakScreen = breakScreenDeps(r);
     d.settingsScreen = settingsScreenDeps(r);

@@ -274,8 +274,9 @@ QCoro::Task<> DatabaseService::logReminderCompletion(QString id)
 
 QCoro::Task<QHash<QString, int>> DatabaseService::getReminderCompletionCounts(QDateTime date)
 {
-    const DayWindow day = dayWindow(date);
-    co_return co_await getReminderCompletionCountsBetween(day.start, day.end);
+    // The whole local day by the calendar: 23 or 25 hours on the days the clocks change.
+    const QDate day = date.toLocalTime().date();
+    co_return co_await getReminderCompletionCountsBetween(day.startOfDay(), day.addDays(1).startOfDay());
 }
 
 QCoro::Task<QHash<QString, int>> DatabaseService::getReminderCompletionCountsBetween(QDateTime from, QDateTime to)

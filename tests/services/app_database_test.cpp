@@ -371,6 +371,7 @@ TEST_F(BadFiles, a_null_in_a_not_null_column_fails_the_read)
                                      "CREATE TABLE focus_sessions (id INTEGER PRIMARY KEY, start_time, end_time, planned_duration_seconds,"
                                      " actual_duration_seconds, was_completed, was_skipped, was_interrupted, snooze_count,"
                                      " skip_break_count, points_earned, notes, tags);"
+                                     "CREATE INDEX idx_focus_sessions_start_time ON focus_sessions (start_time);"
                                      "INSERT INTO focus_sessions (id, start_time, was_completed) VALUES (1, %1, 0);")
                                   .arg(local(2026, 3, 2, 9).toSecsSinceEpoch()));
     const QByteArray before = fileBytes(dbPath());

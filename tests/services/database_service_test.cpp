@@ -342,9 +342,14 @@ TEST_F(SessionStore, completion_counts_are_per_reminder_from_inclusive_to_exclus
     EXPECT_EQ(wait(service->getReminderCompletionCounts(local(2026, 3, 2, 15))), expected);
     EXPECT_TRUE(wait(service->getReminderCompletionCountsBetween(from, from)).isEmpty());
 
+    // A day of 25 hours (the clocks go back): its last hour still belongs to it.
+    db().insert(db().reminderCompletions, ReminderCompletionsCompanion::insert(QStringLiteral("late"), local(2026, 10, 25, 23, 30)));
+    db().insert(db().reminderCompletions, ReminderCompletionsCompanion::insert(QStringLiteral("late"), local(2026, 10, 26)));
+    EXPECT_EQ(wait(service->getReminderCompletionCounts(local(2026, 10, 25, 12))), (QHash<QString, int>{{QStringLiteral("late"), 1}}));
+
     wait(service->deleteReminder(QStringLiteral("posture")));
     EXPECT_EQ(queryRows(dbPath(), QStringLiteral("SELECT DISTINCT reminder_id FROM reminder_completions ORDER BY reminder_id")),
-              QStringLiteral("eyes\nwater"));
+              QStringLiteral("eyes\nlate\nwater"));
 }
 
 TEST_F(SessionStore, a_focus_period_and_a_break_show_in_the_days_summary_and_figures)
