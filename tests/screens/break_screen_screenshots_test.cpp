@@ -8,7 +8,7 @@
 #include "app/screens/paragraph_text.h"
 #include "app/widgets/ambient_background.h"
 #include "tests/support/screenshot.h"
-#include "tests/support/warning_guard.h"
+#include "tests/support/test_isolation.h"
 
 #include <QTest>
 #include <QtMath>
@@ -30,7 +30,6 @@ bool near(QRgb a, QColor b, int tolerance)
 
 TEST_F(BreakScreenTest, screenshots_of_the_prompt_and_the_break_in_both_themes_and_languages)
 {
-    WarningGuard guard;
     for (const QString &language : {QStringLiteral("en"), QStringLiteral("de")}) {
         frame.setLanguage(language);
         for (const bool dark : {false, true}) {
@@ -87,5 +86,5 @@ TEST_F(BreakScreenTest, screenshots_of_the_prompt_and_the_break_in_both_themes_a
             screen.reset();
         }
     }
-    EXPECT_TRUE(guard.warnings().isEmpty()) << guard.warnings().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(qtWarningsSoFar().isEmpty()) << qtWarningsSoFar().join(QLatin1Char('\n')).toStdString();
 }
