@@ -4,7 +4,7 @@
 #include "core/console.h"
 #include "core/errors.h"
 #include "platform/channels/binary_messenger.h"
-#include "runner/platform_registration.h"
+#include "runner/platform_facilities.h"
 #include "runner/reminder_popup.h"
 
 #include <QCoreApplication>
@@ -53,7 +53,7 @@ QCoro::Task<> startChildRuntime(std::shared_ptr<WindowHubConnection> hub, qint64
     // The window lives until the process ends; closing it ends the runtime.
     auto *window = new RuntimeWindow;
     window->onClosed = [exit] { QTimer::singleShot(0, qApp, [exit] { exit(0); }); };
-    registerPlatformFacilities(*window, std::make_unique<WindowController>(windowId, windowArgument), false);
+    registerPlatformFacilities(platformFacilities(*window, std::make_unique<WindowController>(windowId, windowArgument), false));
     ReminderPopup::attach(window, hostMessenger(), [exit] { exit(0); });
     hooks.runLibrary(std::move(arguments));
 }

@@ -7,7 +7,7 @@
 #include "core/errors.h"
 #include "runner/child_runtime.h"
 #include "runner/main_window.h"
-#include "runner/platform_registration.h"
+#include "runner/platform_facilities.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -50,7 +50,7 @@ int main(int argc, char **argv)
 
     // Lives until the process ends, like the facilities bound to it.
     auto *window = new MainWindow;
-    registerPlatformFacilities(*window, std::make_unique<WindowController>(0, QString()), true);
+    registerPlatformFacilities(platformFacilities(*window, std::make_unique<WindowController>(0, QString()), true));
     lumivanta::main(arguments);
     return app.exec();
 }

@@ -9,6 +9,7 @@
 #include "core/detach.h"
 #include "app/utils/service_locator.h"
 #include "app/utils/window_controller_extension.h"
+#include "platform/displays.h"
 #include "platform/host_window.h"
 #include "platform/window_appearance.h"
 #include "platform/window_controller.h"
@@ -32,7 +33,7 @@ QCoro::Task<> _runMainApp(QStringList arguments)
     installErrorHandlers();
     co_await getIt().get<HostWindow>().ensureInitialized();
     WindowController &own = getIt().get<WindowController>();
-    WindowControllerExtension::doCustomInitialize(own);
+    WindowControllerExtension::doCustomInitialize(own, getIt().get<HostWindow>(), getIt().get<Displays>());
 
     const RuntimeRole role = roleForArgument(own.arguments());
     if (role == RuntimeRole::mainApp)

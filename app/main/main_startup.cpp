@@ -1,6 +1,7 @@
 #include "app/main/main_startup.h"
 
 #include "app/main/quorvellin_app.h"
+#include "app/main/service_deps.h"
 #include "app/main/setup_locator.h"
 #include "app/services/launch_at_login.h"
 #include "app/services/main_channel_handler.h"
@@ -41,7 +42,7 @@ QCoro::Task<> initializeTray() { return getIt().get<WindowTrayService>().initial
 void installMainChannel()
 {
     MethodChannel(QStringLiteral("main"), hostMessenger())
-        .setMethodCallHandler(mainChannelHandler(MainChannelDeps::fromRegistry()));
+        .setMethodCallHandler(mainChannelHandler(mainChannelDeps(getIt())));
 }
 
 // The main window starts hidden. (The overlays for the other displays, three seconds later, come
@@ -68,19 +69,19 @@ QCoro::Task<> runServiceSteps()
 }
 
 // A failed start-up must not leave an invisible process behind that holds the instance files.
-QCoro::Task<> abandonStartup(std::exception_ptr error, QString stack)
+QCoro::Task<> abandonStartup(SingleInstanceGuard *guard, std::exception_ptr error, QString stack)
 {
     reportUncaught(error, stack);
     co_await AppLog::flush();
     co_await CrashReporter::instance().flush(std::chrono::seconds(2));
-    co_await SingleInstanceGuard::instance()._cleanupLockFile();
+    co_await guard->_cleanupLockFile();
     QCoreApplication::exit(1);
 }
 
 // Step 4: a second launch wakes the running instance and leaves.
-QCoro::Task<bool> claimSingleInstance()
+QCoro::Task<bool> claimSingleInstance(SingleInstanceGuard *instanceGuard)
 {
-    SingleInstanceGuard &guard = SingleInstanceGuard::instance();
+    SingleInstanceGuard &guard = *instanceGuard;
     const SingleInstanceCheck check = co_await guard._ensureSingleInstance(showMainWindow);
     if (check.isFirst)
         co_return true;
@@ -105,7 +106,9 @@ QCoro::Task<> runMainRuntime(QStringList arguments)
                                .arg(listText(arguments), QCoreApplication::applicationFilePath()));
     AppLog::info(kStartup, QStringLiteral("logging to %1").arg(AppLog::directory().value_or(QStringLiteral("null"))));
 
-    const bool first = co_await claimSingleInstance();
+    // The guard of this process; never destroyed.
+    auto *guard = new SingleInstanceGuard;
+    const bool first = co_await claimSingleInstance(guard);
     if (!first)
         co_return;
 
@@ -122,13 +125,15 @@ QCoro::Task<> runMainRuntime(QStringList arguments)
         failureStack = currentStack();
     }
     if (failure) {
-        co_await abandonStartup(failure, failureStack);
+        co_await abandonStartup(guard, failure, failureStack);
         co_return;
     }
 
     AppLog::info(kStartup, QStringLiteral("running in the tray"));
     detach(getIt().get<TimerService>().autostartIfEnabled());
-    getIt().get<RootView>().setRootWidget(new QuorvellinApp);
+    QuorvellinApp::Deps rootDeps = quorvellinAppDeps(getIt());
+    rootDeps.instanceGuard = guard;
+    getIt().get<RootView>().setRootWidget(new QuorvellinApp(std::move(rootDeps)));
 }
 
 } // namespace lumivanta

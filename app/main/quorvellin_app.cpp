@@ -15,7 +15,6 @@
 #include "app/utils/app_theme.h"
 #include "core/console.h"
 #include "core/detach.h"
-#include "app/utils/service_locator.h"
 #include "app/utils/theme_style.h"
 #include "app/utils/window_options.h"
 #include "app/screens/timer/timer_status_banner.h"
@@ -25,13 +24,9 @@
 
 namespace lumivanta {
 
-namespace {
-void saveLastActiveTime() { detach(getIt().get<DatabaseService>().saveLastActiveTime()); }
-} // namespace
-
-QuorvellinApp::QuorvellinApp(QWidget *parent) : QWidget(parent)
+QuorvellinApp::QuorvellinApp(Deps deps, QWidget *parent) : QWidget(parent), _deps(std::move(deps))
 {
-    SettingsService &settings = getIt().get<SettingsService>();
+    SettingsService &settings = *_deps.settings;
     connect(qApp, &QGuiApplication::applicationStateChanged, this,
             [this](Qt::ApplicationState state) { onLifecycleChanged(state); });
     _showOnboarding = settings.isFirstRun();
@@ -42,40 +37,44 @@ QuorvellinApp::QuorvellinApp(QWidget *parent) : QWidget(parent)
     _darkModeEffect = settings.isDarkMode.addNotifier([this] { applyDarkMode(); });
     _localeEffect = settings.locale.addNotifier([this] { applyLanguage(); });
 
-    getIt().get<WindowTrayService>().onWindowHidden = [] {
-        saveLastActiveTime();
+    DatabaseService *database = _deps.database;
+    _deps.windows->onWindowHidden = [database] {
+        detach(database->saveLastActiveTime());
         consoleLine(QStringLiteral("🪟 Window hidden, saved timestamp"));
     };
 
     // The first-run onboarding has no screen in this build: the home screen is shown either way.
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    _home = new HomeScreen([this] { _toggleTheme(); }, settings.isDarkMode.value(), this);
-    _frameControl = std::make_unique<HostWindowFrameControl>(getIt().get<HostWindow>());
+    _home = new HomeScreen(*_deps.navigation, [this] { _toggleTheme(); }, settings.isDarkMode.value(), this);
+    _frameControl = std::make_unique<HostWindowFrameControl>(*_deps.hostWindow);
     _home->setWindowControl(_frameControl.get());
-    _home->setTimerState(QBindable<TimerState>(&getIt().get<TimerService>()._state));
-    _home->setPageFactory([](NavigationItem page) -> QWidget * {
+    _home->setTimerState(QBindable<TimerState>(&_deps.timer->_state));
+    const TimerPageServices timerPage = _deps.timerPage;
+    const BreakScreen::Deps breakScreen = _deps.breakScreen;
+    _home->setPageFactory([timerPage, breakScreen](NavigationItem page) -> QWidget * {
         switch (page) {
         case NavigationItem::timer: {
             TimerScreen::RightColumn column;
             column.breakActivities = [] { return new BreakActivities; };
-            return new TimerScreen(TimerPageServices::fromRegistry(), std::move(column));
+            return new TimerScreen(timerPage, std::move(column));
         }
         case NavigationItem::breakTime:
-            return new BreakScreen;
+            return new BreakScreen(breakScreen);
         default:
             return HomeScreen::placeholderPage(page);
         }
     });
-    _home->setStatusBannerFactory([] { return new TimerStatusBanner; });
+    _home->setStatusBannerFactory([timerPage] { return new TimerStatusBanner(timerPage); });
     layout->addWidget(_home);
 }
 
 QuorvellinApp::~QuorvellinApp()
 {
     saveLastActiveTime();
-    detach(SingleInstanceGuard::instance()._cleanupLockFile());
-    getIt().get<WindowTrayService>().onWindowHidden = nullptr;
+    if (_deps.instanceGuard)
+        detach(_deps.instanceGuard->_cleanupLockFile());
+    _deps.windows->onWindowHidden = nullptr;
 }
 
 QString QuorvellinApp::lifecycleName(Qt::ApplicationState state)
@@ -93,6 +92,8 @@ QString QuorvellinApp::lifecycleName(Qt::ApplicationState state)
     return QStringLiteral("detached");
 }
 
+void QuorvellinApp::saveLastActiveTime() { detach(_deps.database->saveLastActiveTime()); }
+
 void QuorvellinApp::onLifecycleChanged(Qt::ApplicationState state)
 {
     AppLog::info(QStringLiteral("lifecycle"), lifecycleName(state));
@@ -102,20 +103,20 @@ void QuorvellinApp::onLifecycleChanged(Qt::ApplicationState state)
 
 void QuorvellinApp::_toggleTheme()
 {
-    SettingsService &settings = getIt().get<SettingsService>();
+    SettingsService &settings = *_deps.settings;
     detach(settings.setDarkMode(!settings.isDarkMode.value()));
 }
 
 void QuorvellinApp::applyDarkMode()
 {
-    const bool dark = getIt().get<SettingsService>().isDarkMode.value();
+    const bool dark = _deps.settings->isDarkMode.value();
     applyTheme(*qApp, dark ? AppTheme::darkTheme() : AppTheme::lightTheme());
     const WindowOptions options = WindowOptions::mainWindow(dark);
-    detach(getIt().get<HostWindow>().setBackgroundColor(*options.backgroundColor));
+    detach(_deps.hostWindow->setBackgroundColor(*options.backgroundColor));
     if (_home)
         _home->setDarkMode(dark);
 }
 
-void QuorvellinApp::applyLanguage() { _localeFrame->setLanguage(getIt().get<SettingsService>().locale.value()); }
+void QuorvellinApp::applyLanguage() { _localeFrame->setLanguage(_deps.settings->locale.value()); }
 
 } // namespace lumivanta

@@ -2,7 +2,9 @@
 // The root of the main runtime's user interface: language and theme from the settings cells, the
 // window's background in step with dark mode, the last-active time saved when the window is
 // hidden or the application leaves the foreground, and the home screen as content.
+#include "app/screens/break_screen.h"
 #include "app/screens/home_screen.h"
+#include "app/screens/timer/timer_page_services.h"
 
 #include <QPointer>
 #include <QProperty>
@@ -11,14 +13,35 @@
 
 namespace lumivanta {
 
+class DatabaseService;
+class HostWindow;
 class LocaleFrame;
+class NavigationService;
+class SettingsService;
+class SingleInstanceGuard;
+class TimerService;
 class WindowFrameControl;
+class WindowTrayService;
 
 class QuorvellinApp : public QWidget
 {
     Q_OBJECT
 public:
-    explicit QuorvellinApp(QWidget *parent = nullptr);
+    struct Deps
+    {
+        SettingsService *settings = nullptr;
+        DatabaseService *database = nullptr;
+        WindowTrayService *windows = nullptr;
+        HostWindow *hostWindow = nullptr;
+        NavigationService *navigation = nullptr;
+        TimerService *timer = nullptr;
+        // Its lock file is removed when the root goes.
+        SingleInstanceGuard *instanceGuard = nullptr;
+        TimerPageServices timerPage;
+        BreakScreen::Deps breakScreen;
+    };
+
+    explicit QuorvellinApp(Deps deps, QWidget *parent = nullptr);
     ~QuorvellinApp() override;
 
     bool showOnboarding() const { return _showOnboarding; }
@@ -33,6 +56,9 @@ private:
     void applyLanguage();
     void onLifecycleChanged(Qt::ApplicationState state);
 
+    void saveLastActiveTime();
+
+    Deps _deps;
     bool _showOnboarding = false;
     std::unique_ptr<LocaleFrame> _localeFrame;
     std::unique_ptr<WindowFrameControl> _frameControl;

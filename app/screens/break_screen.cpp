@@ -4,11 +4,10 @@
 #include "app/screens/face_switcher.h"
 #include "app/screens/snooze_widget.h"
 #include "app/services/navigation_service.h"
-#include "app/services/window_tray_window_control.h"
+#include "app/services/window_control.h"
 #include "app/settings/settings_service.h"
 #include "app/timer/timer_service.h"
 #include "core/detach.h"
-#include "app/utils/service_locator.h"
 #include "app/utils/theme_palette.h"
 #include "app/utils/theme_style.h"
 #include "app/widgets/ambient_background.h"
@@ -46,14 +45,6 @@ QWidget *centred(QWidget *view)
 }
 
 } // namespace
-
-BreakScreen::Deps BreakScreen::Deps::fromRegistry()
-{
-    ServiceLocator &r = getIt();
-    return Deps{&r.get<TimerService>(), &r.get<SettingsService>(), &r.get<NavigationService>(), &windowControl()};
-}
-
-BreakScreen::BreakScreen(QWidget *parent) : BreakScreen(Deps::fromRegistry(), parent) {}
 
 BreakScreen::BreakScreen(Deps deps, QWidget *parent) : QWidget(parent), _deps(deps), _faces(new FaceSwitcher)
 {

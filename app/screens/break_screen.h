@@ -30,12 +30,8 @@ public:
         SettingsService *settings = nullptr;
         NavigationService *navigation = nullptr;
         WindowControl *windows = nullptr;
-
-        // The registered services and the window service behind the timer's seam.
-        static Deps fromRegistry();
     };
 
-    explicit BreakScreen(QWidget *parent = nullptr);
     explicit BreakScreen(Deps deps, QWidget *parent = nullptr);
     ~BreakScreen() override;
 

@@ -1,6 +1,5 @@
 #include "app/screens/home_screen.h"
 
-#include "app/utils/service_locator.h"
 #include "app/utils/theme_style.h"
 #include "app/widgets/ambient_background.h"
 #include "app/widgets/app_navigation_bar.h"
@@ -69,9 +68,10 @@ QWidget *HomeScreen::placeholderPage(NavigationItem page)
     return area;
 }
 
-HomeScreen::HomeScreen(std::function<void()> onThemeToggle, bool isDarkMode, QWidget *parent)
+HomeScreen::HomeScreen(NavigationService &navigation, std::function<void()> onThemeToggle, bool isDarkMode,
+                       QWidget *parent)
     : QWidget(parent),
-      _navigation(getIt().get<NavigationService>()),
+      _navigation(navigation),
       _onThemeToggle(std::move(onThemeToggle)),
       _dark(isDarkMode),
       _pageFactory(&HomeScreen::placeholderPage),

@@ -38,8 +38,9 @@ public:
     using PageFactory = std::function<QWidget *(NavigationItem page)>;
     using BannerFactory = std::function<QWidget *()>;
 
-    // Looks up NavigationService in the registry and follows its page cell.
-    HomeScreen(std::function<void()> onThemeToggle, bool isDarkMode, QWidget *parent = nullptr);
+    // Follows the navigation's page cell.
+    HomeScreen(NavigationService &navigation, std::function<void()> onThemeToggle, bool isDarkMode,
+               QWidget *parent = nullptr);
     ~HomeScreen() override;
 
     void setDarkMode(bool dark);

@@ -1,14 +1,10 @@
 #include "app/services/main_channel_handler.h"
 
-#include "app/services/reminder_service.h"
-
 #include "app/services/navigation_service.h"
 #include "app/services/window_control.h"
-#include "app/services/window_tray_window_control.h"
 #include "app/timer/timer_service.h"
 #include "app/utils/app_log.h"
 #include "core/detach.h"
-#include "app/utils/service_locator.h"
 
 #include <QCborArray>
 #include <QCborMap>
@@ -91,16 +87,6 @@ QCoro::Task<> leavePrompt(MainChannelDeps deps)
     co_await deps.navigation().navigateToTimer();
 }
 } // namespace
-
-MainChannelDeps MainChannelDeps::fromRegistry()
-{
-    MainChannelDeps deps;
-    deps.timer = []() -> TimerService & { return getIt().get<TimerService>(); };
-    deps.windows = []() -> WindowControl & { return windowControl(); };
-    deps.navigation = []() -> NavigationService & { return getIt().get<NavigationService>(); };
-    deps.markReminderDone = [](QString id) { return getIt().get<ReminderService>().markDone(std::move(id)); };
-    return deps;
-}
 
 QCoro::Task<QCborValue> handleMainChannelCall(MainChannelDeps deps, MethodCall call)
 {

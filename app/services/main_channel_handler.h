@@ -20,9 +20,6 @@ struct MainChannelDeps
     std::function<NavigationService &()> navigation;
     // The reminders' completion of a reminder by id; "reminder_done" does nothing more while empty.
     std::function<QCoro::Task<>(QString id)> markReminderDone;
-
-    // The registry's services and the window service's seam.
-    static MainChannelDeps fromRegistry();
 };
 
 QCoro::Task<QCborValue> handleMainChannelCall(MainChannelDeps deps, MethodCall call);

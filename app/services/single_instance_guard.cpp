@@ -160,12 +160,6 @@ struct SingleInstanceGuard::SavedActions
     std::vector<Saved> actions;
 };
 
-SingleInstanceGuard &SingleInstanceGuard::instance()
-{
-    static auto *guard = new SingleInstanceGuard;
-    return *guard;
-}
-
 SingleInstanceGuard::SingleInstanceGuard(QObject *parent) : QObject(parent), _savedActions(std::make_unique<SavedActions>())
 {
     _poll.setInterval(500ms);

@@ -26,9 +26,6 @@ public:
     // here may be a coroutine with captures.
     using ShowWindow = std::function<QCoro::Task<>()>;
 
-    // The guard of this process; never destroyed.
-    static SingleInstanceGuard &instance();
-
     explicit SingleInstanceGuard(QObject *parent = nullptr);
     // Stops the poll and puts back the signal dispositions found when listening started.
     ~SingleInstanceGuard() override;

@@ -58,9 +58,6 @@ public:
         // Opens the on-hold sheet in the root navigator's context; empty while there is no sheet.
         std::function<QCoro::Task<>(QWidget *context)> showOnHoldSheet;
         std::function<void(int code)> exitProcess;
-
-        // The registered status item, settings, navigation and timer service.
-        static Deps fromRegistry();
     };
 
     TrayMenu(WindowTrayService &windows, Deps deps);

@@ -1,13 +1,9 @@
 #include "app/services/window_tray_service.h"
 
-#include "app/services/navigation_service.h"
-
-#include "app/services/error_logging_service.h"
 #include "app/settings/settings_service.h"
 #include "app/utils/app_log.h"
 #include "core/console.h"
 #include "core/detach.h"
-#include "app/utils/service_locator.h"
 #include "app/utils/window_centering.h"
 
 #include <QCborMap>
@@ -23,25 +19,6 @@ constexpr double kPromptInset = 20;
 
 QString yesNo(bool b) { return b ? QStringLiteral("true") : QStringLiteral("false"); }
 } // namespace
-
-WindowTrayService::Deps WindowTrayService::Deps::fromRegistry()
-{
-    Deps d;
-    d.hostWindow = &getIt().get<HostWindow>();
-    d.appearance = &getIt().get<WindowAppearance>();
-    d.displays = &getIt().get<Displays>();
-    d.rootView = &getIt().get<RootView>();
-    d.hostMessenger = &lumivanta::hostMessenger();
-    d.reportError = [](std::exception_ptr error, QVariantMap context, QString stack) {
-        if (getIt().isRegistered<ErrorLoggingService>())
-            detach(getIt().get<ErrorLoggingService>().logError(std::move(error), std::move(context), std::move(stack)));
-    };
-    d.navigateToTimer = [] { return getIt().get<NavigationService>().navigateToTimer(); };
-    d.tray = TrayMenu::Deps::fromRegistry();
-    return d;
-}
-
-WindowTrayService::WindowTrayService() : WindowTrayService(Deps::fromRegistry()) {}
 
 WindowTrayService::WindowTrayService(Deps deps)
     : _deps(std::move(deps)), _queue(_deps.reportError, _deps.timing),

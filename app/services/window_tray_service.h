@@ -34,13 +34,8 @@ public:
         WindowOpQueue::Timing timing;
         std::chrono::milliseconds frameWaitLimit{500};
         TrayMenu::Deps tray;
-
-        // The registered platform facilities, the host messenger, ErrorLoggingService and the
-        // menu's collaborators.
-        static Deps fromRegistry();
     };
 
-    WindowTrayService();
     explicit WindowTrayService(Deps deps);
     ~WindowTrayService();
 

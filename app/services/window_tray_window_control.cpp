@@ -2,7 +2,6 @@
 
 #include "app/services/window_tray_service.h"
 #include "app/utils/app_log.h"
-#include "app/utils/service_locator.h"
 #include "core/message_codec.h"
 
 namespace lumivanta {
@@ -31,12 +30,6 @@ QCoro::Task<> WindowTrayWindowControl::invokeWindowChannel(QString channel, QStr
 {
     throw MissingPluginException(channel);
     co_return;
-}
-
-WindowControl &windowControl()
-{
-    static WindowTrayWindowControl *const control = new WindowTrayWindowControl(getIt().get<WindowTrayService>());
-    return *control;
 }
 
 } // namespace lumivanta

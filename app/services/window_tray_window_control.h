@@ -31,7 +31,4 @@ private:
     QList<int> _overlayMonitorIds;
 };
 
-// The seam over the registry's WindowTrayService, made at the first call.
-WindowControl &windowControl();
-
 } // namespace lumivanta

@@ -1,12 +1,9 @@
 #include "app/settings/settings_service.h"
 
-#include "app/services/error_logging_service.h"
 #include "app/services/launch_at_login.h"
 #include "app/utils/app_log.h"
 #include "core/clock.h"
 #include "core/detach.h"
-#include "app/utils/service_locator.h"
-#include "platform/ini_preferences_store.h"
 
 #include <QFile>
 #include <algorithm>
@@ -67,19 +64,7 @@ QString idleThresholdText(int seconds)
 
 bool withinLimit(bool allowed, int limit, int count) { return allowed && (limit == 0 || count < limit); }
 
-// The registry's error logging; looked up when a report is made, so a failed lookup fails the
-// report, not its caller.
-QCoro::Task<> reportThroughErrorLogging(std::exception_ptr error, QVariantMap context, std::optional<QString> stack)
-{
-    co_await getIt().get<ErrorLoggingService>().logError(error, std::move(context), std::move(stack));
-}
-
 } // namespace
-
-SettingsService::SettingsService()
-    : SettingsService(std::make_shared<IniPreferencesStore>(), launchAtLogin(), reportThroughErrorLogging)
-{
-}
 
 SettingsService::SettingsService(std::shared_ptr<PreferencesStore> store, LaunchAtLogin &launchAtLogin,
                                  ErrorReporter reportError)

@@ -24,8 +24,6 @@ public:
     // Reports a handled error with its context (ErrorLoggingService.logError).
     using ErrorReporter = std::function<QCoro::Task<>(std::exception_ptr, QVariantMap, std::optional<QString>)>;
 
-    // The INI store, this runtime's launch-at-login facility and the registry's error logging.
-    SettingsService();
     SettingsService(std::shared_ptr<PreferencesStore> store, LaunchAtLogin &launchAtLogin, ErrorReporter reportError);
 
     // "en" or "de"; notifies on every write, also of the same language.

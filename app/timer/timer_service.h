@@ -38,9 +38,6 @@ public:
         // The reminders' count of focus time, given the seconds until the break; may be empty.
         std::function<void(int secondsUntilBreak)> onFocusSecondTick;
         TimerSource *timers = &qtTimers();
-
-        // The registered services, with the session store and the window service behind their seams.
-        static Deps fromRegistry();
     };
 
     explicit TimerService(Deps deps);

@@ -14,12 +14,14 @@ namespace lumivanta {
 class ServiceLocator
 {
 public:
+    // Each type is registered once; a second registration throws and leaves the first in place.
     template<typename T>
     void registerLazySingleton(std::function<T *()> factory)
     {
-        Entry &e = _entries[std::type_index(typeid(T))];
-        e.factory = [factory] { return static_cast<void *>(factory()); };
-        e.instance = nullptr;
+        auto [it, added] = _entries.try_emplace(std::type_index(typeid(T)));
+        if (!added)
+            throw std::logic_error(std::string("service registered twice: ") + typeid(T).name());
+        it->second.factory = [factory] { return static_cast<void *>(factory()); };
     }
 
     template<typename T>

@@ -1,6 +1,5 @@
 #include "app/utils/window_controller_extension.h"
 
-#include "app/utils/service_locator.h"
 #include "app/utils/window_centering.h"
 
 namespace lumivanta {
@@ -10,10 +9,11 @@ WindowMethodNotImplemented::WindowMethodNotImplemented(const QString &method)
 {
 }
 
-void WindowControllerExtension::doCustomInitialize(WindowController &controller)
+void WindowControllerExtension::doCustomInitialize(WindowController &controller, HostWindow &hostWindow,
+                                                   Displays &displayQueries)
 {
-    HostWindow *window = &getIt().get<HostWindow>();
-    Displays *displays = &getIt().get<Displays>();
+    HostWindow *window = &hostWindow;
+    Displays *displays = &displayQueries;
     controller.setWindowMethodHandler([window, displays](MethodCall call) { return handle(*window, *displays, std::move(call)); });
 }
 

@@ -10,8 +10,8 @@ class WindowControllerExtension
 {
 public:
     // Installs the handler of "window_center", "window_close" and "window_fullscreen" on this
-    // runtime's window, acting through the registered host-window control and display queries.
-    static void doCustomInitialize(WindowController &controller);
+    // runtime's window, acting through its host-window control and display queries.
+    static void doCustomInitialize(WindowController &controller, HostWindow &window, Displays &displays);
 
     // The handler itself; any other method fails as not implemented ("Not implemented: <method>").
     static QCoro::Task<QCborValue> handle(HostWindow &window, Displays &displays, MethodCall call);

@@ -1,6 +1,5 @@
 #include "app/main/quorvellin_app.h"
 #include "app/services/window_tray_service.h"
-#include "app/utils/service_locator.h"
 #include "tests/support/fake_displays.h"
 #include "tests/support/fake_host_window.h"
 #include "tests/support/fake_root_view.h"
@@ -19,23 +18,29 @@ class QuorvellinAppTest : public test::TimerTest
 protected:
     QuorvellinAppTest()
     {
-        getIt().resetForTests();
-        getIt().registerLazySingleton<HostWindow>([this] { return &window; });
-        getIt().registerLazySingleton<NavigationService>([this] { return &navigation; });
-        getIt().registerLazySingleton<SettingsService>([this] { return settings.get(); });
-        getIt().registerLazySingleton<DatabaseService>([this] { return database.get(); });
-        getIt().registerLazySingleton<TimerService>([this] { return &start(); });
-        getIt().registerLazySingleton<WindowTrayService>([this] {
-            WindowTrayService::Deps deps;
-            deps.hostWindow = &window;
-            deps.appearance = &appearance;
-            deps.displays = &displays;
-            deps.rootView = &root;
-            deps.hostMessenger = &hostChannel;
-            return new WindowTrayService(std::move(deps));
-        });
+        WindowTrayService::Deps deps;
+        deps.hostWindow = &window;
+        deps.appearance = &appearance;
+        deps.displays = &displays;
+        deps.rootView = &root;
+        deps.hostMessenger = &hostChannel;
+        windowService = std::make_unique<WindowTrayService>(std::move(deps));
     }
-    ~QuorvellinAppTest() override { getIt().resetForTests(); }
+
+    QuorvellinApp::Deps appDeps()
+    {
+        TimerService &timer = start();
+        QuorvellinApp::Deps d;
+        d.settings = settings.get();
+        d.database = database.get();
+        d.windows = windowService.get();
+        d.hostWindow = &window;
+        d.navigation = &navigation;
+        d.timer = &timer;
+        d.timerPage = {&timer, &navigation, database.get(), &windows};
+        d.breakScreen = {&timer, settings.get(), &navigation, &windows};
+        return d;
+    }
 
     test::Timeline timeline;
     test::FakeHostWindow window{timeline};
@@ -43,13 +48,14 @@ protected:
     test::FakeDisplays displays;
     test::FakeRootView root;
     InProcessMessenger hostChannel;
+    std::unique_ptr<WindowTrayService> windowService;
 };
 } // namespace
 
 TEST_F(QuorvellinAppTest, background_follows_dark_mode_and_the_toggle_stores_it)
 {
     setPref("is_dark_mode", false);
-    QuorvellinApp app;
+    QuorvellinApp app(appDeps());
     EXPECT_TRUE(QTest::qWaitFor([&] { return window.background == QColor(0xFFEDF0F6u); }, 1000));
     ASSERT_NE(app.homeScreen(), nullptr);
 
@@ -60,10 +66,10 @@ TEST_F(QuorvellinAppTest, background_follows_dark_mode_and_the_toggle_stores_it)
 
 TEST_F(QuorvellinAppTest, hiding_the_window_saves_the_last_active_time)
 {
-    QuorvellinApp app;
-    ASSERT_TRUE(getIt().get<WindowTrayService>().onWindowHidden);
+    QuorvellinApp app(appDeps());
+    ASSERT_TRUE(windowService->onWindowHidden);
     ASSERT_FALSE(lastActive->stored.has_value());
-    getIt().get<WindowTrayService>().onWindowHidden();
+    windowService->onWindowHidden();
     EXPECT_TRUE(QTest::qWaitFor([&] { return lastActive->stored.has_value(); }, 1000));
 }
 

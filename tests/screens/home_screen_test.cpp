@@ -1,7 +1,6 @@
 #include "app/screens/home_screen.h"
 
 #include "app/l10n/locale_frame.h"
-#include "app/utils/service_locator.h"
 #include "app/utils/theme_palette.h"
 #include "app/utils/theme_style.h"
 #include "app/widgets/ambient_background.h"
@@ -30,9 +29,8 @@ QApplication &app()
 
 NavigationService &navigation()
 {
-    if (!getIt().isRegistered<NavigationService>())
-        getIt().registerLazySingleton<NavigationService>([] { return new NavigationService; });
-    return getIt().get<NavigationService>();
+    static NavigationService *const service = new NavigationService;
+    return *service;
 }
 
 void settle()
@@ -47,7 +45,7 @@ struct Home
     {
         applyTheme(app(), dark ? AppTheme::darkTheme() : AppTheme::lightTheme());
         navigation().navigateTo(NavigationItem::timer);
-        screen = std::make_unique<HomeScreen>([this] { ++toggles; }, dark);
+        screen = std::make_unique<HomeScreen>(navigation(), [this] { ++toggles; }, dark);
         screen->setTimerState(QBindable<TimerState>(&timer));
         screen->resize(1200, 800);
     }

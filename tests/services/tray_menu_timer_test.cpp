@@ -1,4 +1,5 @@
 // The menu's seam over the registry's timer service: what it reads and the holds it starts.
+#include "app/main/service_deps.h"
 #include "app/services/tray_menu.h"
 #include "app/utils/service_locator.h"
 #include "tests/support/fake_tray_icon.h"
@@ -31,7 +32,7 @@ protected:
 
 TEST_F(TrayMenuTimer, reads_the_registered_timer_and_holds_through_it)
 {
-    TrayMenu::Deps deps = TrayMenu::Deps::fromRegistry();
+    TrayMenu::Deps deps = trayMenuDeps(getIt());
     EXPECT_EQ(deps.timer(), nullptr) << "a timer without a registered timer service";
 
     int creations = 0;
@@ -70,7 +71,7 @@ TEST_F(TrayMenuTimer, a_hold_outside_the_working_hours_reads_as_such)
     setPref("working_hours_enabled", true);
     setPref("working_hours_days", QStringLiteral("1,2,3,4,5"));
     getIt().registerLazySingleton<TimerService>([this] { return &start(); });
-    const TrayMenu::Deps deps = TrayMenu::Deps::fromRegistry();
+    const TrayMenu::Deps deps = trayMenuDeps(getIt());
     TrayTimer *timer = deps.timer();
     ASSERT_NE(timer, nullptr);
     const bool entered = wait(this->timer().applyWorkingHours());

@@ -1,4 +1,5 @@
 #include "app/settings/settings_service.h"
+#include "app/main/service_deps.h"
 
 #include "app/services/error_logging_service.h"
 #include "app/services/launch_at_login.h"
@@ -567,7 +568,8 @@ TEST(SettingsServiceWiring, the_default_service_follows_the_preferences_file_int
 
     const QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
     writeFile(config + QStringLiteral("/lumivanta/preferences.ini"), "[General]\nautostartup_enabled=true\n");
-    SettingsService settings;
+    const std::unique_ptr<SettingsService> service(createSettingsService(getIt()));
+    SettingsService &settings = *service;
     test::wait(settings.initialize());
     const QByteArray entry = readFile(config + QStringLiteral("/autostart/lumivanta.desktop"));
     EXPECT_TRUE(entry.contains("Exec=\"" + QFile::encodeName(QCoreApplication::applicationFilePath()) + "\"\n"));

@@ -1,4 +1,3 @@
-#include "app/utils/service_locator.h"
 #include "app/utils/window_controller_extension.h"
 #include "app/utils/window_options.h"
 #include "tests/support/fake_displays.h"
@@ -15,13 +14,10 @@ class WindowExtensionTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        getIt().registerLazySingleton<HostWindow>([this] { return &window; });
-        getIt().registerLazySingleton<Displays>([this] { return &displays; });
         displays.displays.append(test::FakeDisplays::display("1", {1920, 1080}, QPointF(1280, 0), QSizeF(1920, 1080)));
         displays.cursor = QPointF(1300, 10);
         window.size = QSizeF(800, 600);
     }
-    void TearDown() override { getIt().resetForTests(); }
 
     test::Timeline timeline;
     test::FakeHostWindow window{timeline};
@@ -32,7 +28,7 @@ protected:
 TEST_F(WindowExtensionTest, answers_the_three_window_methods_by_exact_name)
 {
     WindowController controller(7, QStringLiteral("multi_window|1280.0,0.0|3|en|dark"));
-    WindowControllerExtension::doCustomInitialize(controller);
+    WindowControllerExtension::doCustomInitialize(controller, window, displays);
 
     test::wait(controller.invokeWindowMethod({QStringLiteral("window_center"), {}}));
     EXPECT_EQ(window.position, QPointF(1280 + 560, 240)) << "centred on the display under the cursor";

@@ -14,9 +14,6 @@ struct TimerPageServices
     DatabaseService *database = nullptr;
     // The break overlays on the other displays.
     WindowControl *windows = nullptr;
-
-    // The registry's services and the window service's seam.
-    static TimerPageServices fromRegistry();
 };
 
 } // namespace lumivanta

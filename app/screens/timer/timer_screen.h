@@ -36,8 +36,7 @@ public:
         ColumnFactory breakActivities; // while away or on a break
     };
 
-    explicit TimerScreen(TimerPageServices services = TimerPageServices::fromRegistry(), RightColumn column = {},
-                         QWidget *parent = nullptr);
+    explicit TimerScreen(TimerPageServices services, RightColumn column = {}, QWidget *parent = nullptr);
     ~TimerScreen() override;
 
     TimerDisplay *display() const { return _display; }

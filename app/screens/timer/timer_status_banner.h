@@ -37,8 +37,7 @@ class TimerStatusBanner : public QWidget
 {
     Q_OBJECT
 public:
-    explicit TimerStatusBanner(TimerPageServices services = TimerPageServices::fromRegistry(),
-                               QWidget *parent = nullptr);
+    explicit TimerStatusBanner(TimerPageServices services, QWidget *parent = nullptr);
     ~TimerStatusBanner() override;
 
     GlassBanner *banner() const { return _banner; }

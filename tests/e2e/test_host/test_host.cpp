@@ -3,7 +3,7 @@
 // usage: TEST_HOST_COMMANDS=<file> lumivanta_test_host
 #include "app/main/main.h"
 #include "runner/main_window.h"
-#include "runner/platform_registration.h"
+#include "runner/platform_facilities.h"
 #include "tests/e2e/test_host/test_hook.h"
 
 #include <QApplication>
@@ -20,7 +20,7 @@ int main(int argc, char **argv)
         return 2;
     }
     auto *window = new MainWindow;
-    registerPlatformFacilities(*window, std::make_unique<WindowController>(0, QString()), true);
+    registerPlatformFacilities(platformFacilities(*window, std::make_unique<WindowController>(0, QString()), true));
     startTestHook(*window, commands);
     lumivanta::main(app.arguments().mid(1));
     return app.exec();

@@ -8,7 +8,6 @@
 #include "app/screens/timer/control_button.h"
 #include "app/screens/timer/timer_screen.h"
 #include "app/screens/timer/stop_session_dialog.h"
-#include "app/utils/service_locator.h"
 #include "app/utils/theme_palette.h"
 #include "app/utils/theme_style.h"
 #include "app/widgets/glyph_button.h"
@@ -26,9 +25,8 @@ namespace {
 
 NavigationService &shellNavigation()
 {
-    if (!getIt().isRegistered<NavigationService>())
-        getIt().registerLazySingleton<NavigationService>([] { return new NavigationService; });
-    return getIt().get<NavigationService>();
+    static NavigationService *const service = new NavigationService;
+    return *service;
 }
 
 class TimerPageScreenshots : public TimerPageTest
@@ -44,7 +42,7 @@ protected:
                 theme(dark);
                 language(lang);
                 shellNavigation().navigateTo(page);
-                HomeScreen home([] {}, dark);
+                HomeScreen home(shellNavigation(), [] {}, dark);
                 home.setTimerState(QBindable<TimerState>(&timer()._state));
                 const TimerPageServices s = services();
                 home.setPageFactory([s](NavigationItem p) -> QWidget * {
