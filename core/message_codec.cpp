@@ -127,8 +127,11 @@ std::optional<qint64> integer(const QCborValue &argument, const QString &key)
     const QCborValue v = argument.isMap() ? argument.toMap().value(key) : QCborValue();
     if (v.isInteger())
         return v.toInteger();
-    if (v.isDouble() && std::isfinite(v.toDouble()) && v.toDouble() == std::trunc(v.toDouble()))
-        return qint64(v.toDouble());
+    // A whole double inside the range of qint64 (-2^63 <= d < 2^63); anything else, infinities
+    // and NaN included, is not an integer.
+    const double d = v.toDouble();
+    if (v.isDouble() && d == std::trunc(d) && d >= -0x1p63 && d < 0x1p63)
+        return qint64(d);
     return std::nullopt;
 }
 

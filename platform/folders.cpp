@@ -48,6 +48,12 @@ QString temporary() { return QDir::tempPath(); }
 
 QString configHome() { return envOr("XDG_CONFIG_HOME", QDir::homePath() + QStringLiteral("/.config")); }
 
+QString cacheHome()
+{
+    const QString cache = qEnvironmentVariable("XDG_CACHE_HOME");
+    return QDir::isAbsolutePath(cache) ? cache : QDir::homePath() + QStringLiteral("/.cache");
+}
+
 QString runtime()
 {
     const QString base = qEnvironmentVariable("XDG_RUNTIME_DIR");
@@ -56,7 +62,10 @@ QString runtime()
         ensurePrivateFolder(path);
         return path;
     }
-    const QString path = temporary() + QStringLiteral("/lumivanta-%1").arg(::getuid());
+    // Never a shared folder such as the temporary one, where another user could make it first.
+    const QString path = cacheHome() + QStringLiteral("/lumivanta");
+    if (!QDir().mkpath(cacheHome()))
+        throw AppError(QStringLiteral("cannot create %1").arg(cacheHome()));
     ensurePrivateFolder(path);
     return path;
 }

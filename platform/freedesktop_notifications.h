@@ -1,17 +1,17 @@
 #pragma once
-// Local notifications through the freedesktop Notifications service on the session bus.
+// Local notifications as the freedesktop Notifications service offers them.
 //
 // The service has no registered categories and no permission model:
-// - a category becomes the `actions` argument of Notify: its action ids as keys, each followed by
-//   its title;
-// - the permission answer is whether a notification server answers on the bus (none without a bus);
+// - a category becomes the `actions` argument a Notify call would carry: its action ids as keys,
+//   each followed by its title;
+// - there is no permission to ask for, so the answer is "unknown" (none);
 // - there is no launch by a notification.
-// Server ids are global to the session and actions come only for notifications this process
-// posted. It posts none, so `cancel` closes nothing of another program's and no ActionInvoked
-// signal is listened to: a forged one cannot reach the application.
+// The application posts no notification, so nothing here calls the bus: any call to the service
+// would start a notification server by bus activation. Server ids are global to the session, so
+// cancelling closes nothing of another program's, and with nothing posted no ActionInvoked signal
+// is listened to: a forged one cannot reach the application.
 #include "platform/local_notifications.h"
 
-#include <QDBusConnection>
 #include <QHash>
 #include <QStringList>
 
@@ -20,8 +20,6 @@ namespace lumivanta {
 class FreedesktopNotifications final : public LocalNotifications
 {
 public:
-    explicit FreedesktopNotifications(const QDBusConnection &bus = QDBusConnection::sessionBus());
-
     QCoro::Task<std::optional<bool>> initialize(NotificationSetup setup) override;
     QCoro::Task<std::optional<bool>> requestPermissions(NotificationPermissions permissions) override;
     QCoro::Task<NotificationLaunchDetails> launchDetails() override;
@@ -31,9 +29,6 @@ public:
     QStringList actionsOf(const QString &categoryId) const { return _actions.value(categoryId); }
 
 private:
-    QCoro::Task<std::optional<bool>> serverAnswers();
-
-    QDBusConnection _bus;
     QHash<QString, QStringList> _actions;
 };
 

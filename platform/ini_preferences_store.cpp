@@ -1,10 +1,19 @@
 #include "platform/ini_preferences_store.h"
 
 #include "platform/folders.h"
+#include "platform/private_files.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSettings>
+#include <QTemporaryFile>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace lumivanta {
 
@@ -74,6 +83,13 @@ private:
 
     void write(const QString &key, const QVariant &value)
     {
+        try {
+            // Created private before the first write, so every later rewrite keeps its mode.
+            private_files::ensureFolder(QFileInfo(_file).absolutePath());
+            private_files::ensureFile(_file);
+        } catch (const std::exception &e) {
+            throw AppError(QStringLiteral("cannot write the preferences file %1: %2").arg(_file, errorText(e)));
+        }
         QSettings settings(_file, QSettings::IniFormat);
         settings.setValue(key, value);
         settings.sync();
@@ -84,6 +100,35 @@ private:
     QString _file;
 };
 
+// Keys as this program writes them: letters, digits and underscores, groups joined by "/".
+bool isReadableKey(const QString &key)
+{
+    static const QRegularExpression pattern(QStringLiteral("^[A-Za-z0-9_]+(/[A-Za-z0-9_]+)*$"));
+    return pattern.match(key).hasMatch();
+}
+
+void writeNewFile(const QString &path, const QByteArray &content)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0)
+        throw AppError(QStringLiteral("cannot create %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno))));
+    const char *data = content.constData();
+    qsizetype left = content.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, data, static_cast<size_t>(left));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            const QString reason = QString::fromLocal8Bit(std::strerror(n < 0 ? errno : EIO));
+            ::close(fd);
+            throw AppError(QStringLiteral("cannot write %1: %2").arg(path, reason));
+        }
+        data += n;
+        left -= n;
+    }
+    if (::close(fd) != 0)
+        throw AppError(QStringLiteral("cannot write %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno))));
+}
 } // namespace
 
 QString IniPreferencesStore::defaultFile() { return folders::configHome() + QStringLiteral("/lumivanta/preferences.ini"); }
@@ -96,6 +141,9 @@ std::unique_ptr<Preferences> IniPreferencesStore::open()
     if (info.isDir())
         throw AppError(QStringLiteral("cannot open the preferences: %1 is a folder").arg(_file));
     if (info.exists() || info.isSymLink()) {
+        if (QFileInfo(info.absolutePath()).isDir())
+            private_files::ensureFolder(info.absolutePath());
+        private_files::restrictIfPresent(_file);
         QFile file(_file);
         if (!file.open(QIODevice::ReadOnly))
             throw PreferencesFormatError(QStringLiteral("cannot read the preferences file %1: %2").arg(_file, file.errorString()));
@@ -114,6 +162,44 @@ std::unique_ptr<Preferences> IniPreferencesStore::open()
         }
     }
     return std::make_unique<IniPreferences>(_file);
+}
+
+bool IniPreferencesStore::keepReadable(const QString &aside)
+{
+    QList<std::pair<QString, QVariant>> entries;
+    {
+        // Qt keeps what it could parse of a file it reports a format error for.
+        const QSettings parsed(_file, QSettings::IniFormat);
+        for (const QString &key : parsed.allKeys())
+            if (isReadableKey(key))
+                entries.append({key, parsed.value(key)});
+    }
+    if (entries.isEmpty())
+        return false;
+
+    QFile original(_file);
+    if (!original.open(QIODevice::ReadOnly))
+        throw AppError(QStringLiteral("cannot read %1: %2").arg(_file, original.errorString()));
+    writeNewFile(aside, original.readAll());
+    original.close();
+
+    // The readable entries are written to a private file beside the original, which then
+    // replaces it in one step.
+    QTemporaryFile next(QFileInfo(_file).absolutePath() + QStringLiteral("/.preferences-XXXXXX"));
+    if (!next.open())
+        throw AppError(QStringLiteral("cannot rewrite %1: %2").arg(_file, next.errorString()));
+    next.close();
+    {
+        QSettings clean(next.fileName(), QSettings::IniFormat);
+        for (const auto &[key, value] : entries)
+            clean.setValue(key, value);
+        clean.sync();
+        if (clean.status() != QSettings::NoError)
+            throw AppError(QStringLiteral("cannot rewrite %1").arg(_file));
+    }
+    if (::rename(QFile::encodeName(next.fileName()).constData(), QFile::encodeName(_file).constData()) != 0)
+        throw AppError(QStringLiteral("cannot rewrite %1: %2").arg(_file, QString::fromLocal8Bit(std::strerror(errno))));
+    return true;
 }
 
 } // namespace lumivanta

@@ -14,6 +14,7 @@ public:
 
     std::unique_ptr<Preferences> open() override;
     std::optional<QString> dataFile() const override { return _file; }
+    bool keepReadable(const QString &aside) override;
 
 private:
     QString _file;

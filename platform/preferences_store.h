@@ -43,6 +43,11 @@ public:
 
     // The file that holds the stored data, when the store keeps one.
     virtual std::optional<QString> dataFile() const = 0;
+
+    // After a format error: copies the data file to `aside` and keeps in the store only the
+    // entries that could be read. Returns false, changing nothing, when none could be read.
+    // Throws AppError when the copy or the rewrite fails.
+    virtual bool keepReadable(const QString &aside) = 0;
 };
 
 } // namespace lumivanta

@@ -2,6 +2,7 @@
 // Start of an extra window's runtime in a child process (`lumivanta --window-id N`): its window
 // argument comes from the main runtime's window hub, never from the command line.
 #include "platform/window_hub_connection.h"
+#include "runner/window_id_argument.h"
 
 #include <QStringList>
 #include <functional>
@@ -9,9 +10,6 @@
 #include <optional>
 
 namespace lumivanta {
-
-// The N of "--window-id N" (or "--window-id=N"), when present and a whole number above 0.
-std::optional<qint64> windowIdArgument(const QStringList &arguments);
 
 struct ChildRuntimeHooks
 {

@@ -1,6 +1,7 @@
 // The program `lumivanta`: the application object, the runtime's window, the host channels and
 // the platform facilities, then the library's entry point. With --window-id it runs an extra
 // window's runtime instead.
+#include "app/main/crash_handlers.h"
 #include "app/main/error_handlers.h"
 #include "app/main/main.h"
 #include "core/detach.h"
@@ -34,6 +35,7 @@ public:
 int main(int argc, char **argv)
 {
     using namespace lumivanta;
+    installCrashHandlers();
     Application app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
     const QStringList arguments = app.arguments().mid(1);

@@ -15,6 +15,94 @@ public:
     QString notificationSkipBreak() const override { return QStringLiteral("Skip Break"); }
     QString notificationSnoozeTwoMinutes() const override { return QStringLiteral("+2 min"); }
     QString notificationSnoozeMinutes(int minutes) const override { return QStringLiteral("+%1 min").arg(minutes); }
+    // Settings page
+    QString settingsTitle() const override { return QStringLiteral("Einstellungen"); }
+    QString settingsGeneral() const override { return QStringLiteral("Allgemein"); }
+    QString settingsLanguage() const override { return QStringLiteral("Sprache"); }
+    QString settingsLanguageSubtitle() const override { return QStringLiteral("Wählen Sie Ihre bevorzugte Sprache"); }
+    QString settingsLanguageEnglish() const override { return QStringLiteral("English"); }
+    QString settingsLanguageGerman() const override { return QStringLiteral("Deutsch"); }
+    QString settingsAllDisplays() const override { return QStringLiteral("Pausenerinnerungen auf allen Bildschirmen anzeigen"); }
+    QString settingsAllDisplaysSubtitle() const override { return QStringLiteral("Erinnerungsfenster auf jedem Monitor verwenden (benötigt mehr Ressourcen). Standard ist nur der Hauptbildschirm."); }
+    QString settingsAbout() const override { return QStringLiteral("Über uns"); }
+    QString settingsProductSubtitle() const override { return QStringLiteral("Gesundheitsorientierte Produktivitäts-App ♥️ Made in Europe"); }
+    QString settingsVersion(const QString &version) const override { return QStringLiteral("v%1").arg(version); }
+    QString settingsWebsite() const override { return QStringLiteral("Website"); }
+    QString settingsWebsiteSubtitle() const override { return QStringLiteral("Besuchen Sie unsere Homepage"); }
+    QString settingsTerms() const override { return QStringLiteral("Nutzungsbedingungen"); }
+    QString settingsTermsSubtitle() const override { return QStringLiteral("Lesen Sie unsere Allgemeinen Geschäftsbedingungen"); }
+    QString settingsPrivacy() const override { return QStringLiteral("Datenschutzerklärung"); }
+    QString settingsPrivacySubtitle() const override { return QStringLiteral("Erfahren Sie, wie wir Ihre Daten schützen"); }
+    QString settingsSupport() const override { return QStringLiteral("Hilfe"); }
+    QString settingsSupportSubtitle() const override { return QStringLiteral("Erhalten Sie Hilfe und kontaktieren Sie uns"); }
+    QString settingsCopiedToClipboard(const QString &target) const override { return QStringLiteral("%1 in Zwischenablage kopiert").arg(target); }
+    // Timer settings page (the minutes badge is the same in both languages)
+    QString timerSettingsTitle() const override { return QStringLiteral("Timer-Einstellungen"); }
+    QString timerSettingsMinutes(int minutes) const override { return QStringLiteral("%1 min").arg(minutes); }
+    QString timerSettingsFocusDuration() const override { return QStringLiteral("Bildschirmdauer"); }
+    QString timerSettingsFocusDurationSubtitle() const override { return QStringLiteral("Wie lange jede Bildschirmsitzung dauert"); }
+    QString timerSettingsBreakDuration() const override { return QStringLiteral("Pausendauer"); }
+    QString timerSettingsBreakDurationSubtitle() const override { return QStringLiteral("Wie lange jede Pause dauert"); }
+    QString timerSettingsLongBreakSection() const override { return QStringLiteral("Lange Pause-Einstellungen"); }
+    QString timerSettingsEnableLongBreaks() const override { return QStringLiteral("Lange Pausen aktivieren"); }
+    QString timerSettingsEnableLongBreaksSubtitle() const override { return QStringLiteral("Nach einer bestimmten Anzahl von Sitzungen eine längere Pause machen"); }
+    QString timerSettingsLongBreakDuration() const override { return QStringLiteral("Lange Pause-Dauer"); }
+    QString timerSettingsLongBreakDurationSubtitle() const override { return QStringLiteral("Dauer der langen Pause"); }
+    QString timerSettingsLongBreakInterval() const override { return QStringLiteral("Intervall der langen Pause"); }
+    QString timerSettingsLongBreakIntervalSubtitle() const override { return QStringLiteral("Anzahl der Fokussitzungen vor einer langen Pause"); }
+    QString timerSettingsEverySessions(int sessions) const override { return QStringLiteral("Alle %1 Sitzungen").arg(sessions); }
+    QString timerSettingsAdvancedSection() const override { return QStringLiteral("Erweiterte Pausenverwaltung"); }
+    QString timerSettingsAllowSkip() const override { return QStringLiteral("Pausen überspringen erlauben"); }
+    QString timerSettingsAllowSkipSubtitle() const override { return QStringLiteral("Aktivieren Sie die Möglichkeit, Pausensitzungen zu überspringen"); }
+    QString timerSettingsSkipLimit() const override { return QStringLiteral("Überspringen-Limit"); }
+    QString timerSettingsSkipLimitSubtitle() const override { return QStringLiteral("Maximale Anzahl von Übergängen pro Sitzung"); }
+    QString timerSettingsAllowSnooze() const override { return QStringLiteral("Pausen verschieben erlauben"); }
+    QString timerSettingsAllowSnoozeSubtitle() const override { return QStringLiteral("Aktivieren Sie die Möglichkeit, Pausensitzungen zu verschieben"); }
+    QString timerSettingsSnoozeDuration() const override { return QStringLiteral("Dauer des Verschiebens"); }
+    QString timerSettingsSnoozeDurationSubtitle() const override { return QStringLiteral("Wie lange die Pause bei Verschiebung verzögert wird"); }
+    QString timerSettingsSnoozeLimit() const override { return QStringLiteral("Verschieben-Limit"); }
+    QString timerSettingsSnoozeLimitSubtitle() const override { return QStringLiteral("Maximale Anzahl von Verschiebungen pro Sitzung"); }
+    QString timerSettingsNoLimit() const override { return QStringLiteral("Keine Grenze"); }
+    QString timerSettingsTimes(int n) const override { return QStringLiteral("%1 Mal").arg(n); }
+    QString timerSettingsBehaviorSection() const override { return QStringLiteral("Verhalten"); }
+    QString timerSettingsAutoStart() const override { return QStringLiteral("Timer automatisch starten"); }
+    QString timerSettingsAutoStartSubtitle() const override { return QStringLiteral("Fokussitzung automatisch starten, wenn die App geöffnet wird"); }
+    QString timerSettingsLaunchAtLogin() const override { return QStringLiteral("App beim Start starten"); }
+    QString timerSettingsLaunchAtLoginSubtitle() const override { return QStringLiteral("App automatisch starten, wenn Ihr System bootet"); }
+    // Idle-detection settings
+    QString idleSettingsHeading() const override { return QStringLiteral("Intelligente Abwesenheitserkennung"); }
+    QString idleSettingsDescription() const override { return QStringLiteral("Erkennt automatisch, wenn Sie Ihren Computer nicht verwenden, und zählt es als Pausenzeit."); }
+    QString idleSettingsEnable() const override { return QStringLiteral("Abwesenheitserkennung aktivieren"); }
+    QString idleSettingsEnabledSubtitle() const override { return QStringLiteral("Das System erkennt, wann Sie natürlich Pausen machen"); }
+    QString idleSettingsDisabledSubtitle() const override { return QStringLiteral("Nur manuelle Pausenzeit"); }
+    QString idleSettingsThreshold() const override { return QStringLiteral("Abwesenheitsschwelle"); }
+    QString idleSettingsNotification() const override { return QStringLiteral("Benachrichtigung bei Abwesenheitsrücksetzung anzeigen"); }
+    QString idleSettingsNotificationOnSubtitle() const override { return QStringLiteral("Sie erhalten eine Benachrichtigung, wenn der Timer zurückgesetzt wird, weil Sie abwesend waren"); }
+    QString idleSettingsNotificationOffSubtitle() const override { return QStringLiteral("Es wird keine Benachrichtigung bei Rücksetzung angezeigt"); }
+    QString idleSettingsEnabledMessage() const override { return QStringLiteral("✅ Abwesenheitserkennung aktiviert"); }
+    QString idleSettingsDisabledMessage() const override { return QStringLiteral("❌ Abwesenheitserkennung deaktiviert"); }
+    // Working-hours settings
+    QString workingHoursHeading() const override { return QStringLiteral("Arbeitszeit"); }
+    QString workingHoursFooter() const override { return QStringLiteral("Außerhalb dieser Zeiten ruht Lumivanta von selbst – keine Pausen, keine Erinnerungen, keine Punkte weniger."); }
+    QString workingHoursOnly() const override { return QStringLiteral("Nur während der Arbeitszeit"); }
+    QString workingHoursSpan(const QString &start, const QString &end) const override { return QStringLiteral("%1–%2").arg(start).arg(end); }
+    QString workingHoursAroundTheClock() const override { return QStringLiteral("Lumivanta ist rund um die Uhr aktiv"); }
+    QString workingHoursStarts() const override { return QStringLiteral("Beginn"); }
+    QString workingHoursEnds() const override { return QStringLiteral("Ende"); }
+    // On-hold sheet
+    QString holdSheetTitle() const override { return QStringLiteral("Nicht stören"); }
+    QString holdSheetSubtitle() const override { return QStringLiteral("Keine Pausen und keine Erinnerungen, bis Sie zurück sind."); }
+    QString holdSheetThirtyMinutes() const override { return QStringLiteral("30 Minuten"); }
+    QString holdSheetOneHour() const override { return QStringLiteral("1 Stunde"); }
+    QString holdSheetTwoHours() const override { return QStringLiteral("2 Stunden"); }
+    QString holdSheetRestOfDay() const override { return QStringLiteral("Für den Rest des Tages"); }
+    QString holdSheetUntil() const override { return QStringLiteral("bis"); }
+    QString holdSheetInMinutes(int minutes) const override { return QStringLiteral("in %1 Min.").arg(minutes); }
+    QString holdSheetInHours(int hours, int minutes) const override { return QStringLiteral("in %1:%2 Std.").arg(hours).arg(minutes, 2, 10, QLatin1Char('0')); }
+    QString holdSheetFreeNote() const override { return QStringLiteral("Das erste Nicht stören heute ist frei – Ihre Punktzahl bleibt, wie sie ist."); }
+    QString holdSheetCostNote() const override { return QStringLiteral("Heute war schon einmal Nicht stören – dieses kostet 4 Punkte."); }
+    QString holdSheetCancel() const override { return QStringLiteral("Abbrechen"); }
+    QString holdSheetConfirm() const override { return QStringLiteral("Nicht stören"); }
     // Core: window title and counts
     QString appTitle() const override { return QStringLiteral("Lumivanta"); }
     QString hoursCount(int n) const override { return plural(localeName(), n, QStringLiteral("1 Stunde"), QStringLiteral("{n} Stunden")); }

@@ -15,6 +15,94 @@ public:
     QString notificationSkipBreak() const override { return QStringLiteral("Skip Break"); }
     QString notificationSnoozeTwoMinutes() const override { return QStringLiteral("+2 min"); }
     QString notificationSnoozeMinutes(int minutes) const override { return QStringLiteral("+%1 min").arg(minutes); }
+    // Settings page
+    QString settingsTitle() const override { return QStringLiteral("Settings"); }
+    QString settingsGeneral() const override { return QStringLiteral("General"); }
+    QString settingsLanguage() const override { return QStringLiteral("Language"); }
+    QString settingsLanguageSubtitle() const override { return QStringLiteral("Select your preferred language"); }
+    QString settingsLanguageEnglish() const override { return QStringLiteral("English"); }
+    QString settingsLanguageGerman() const override { return QStringLiteral("Deutsch"); }
+    QString settingsAllDisplays() const override { return QStringLiteral("Show break reminders on all displays"); }
+    QString settingsAllDisplaysSubtitle() const override { return QStringLiteral("Use reminder windows on every monitor (uses more resources). Default is primary only."); }
+    QString settingsAbout() const override { return QStringLiteral("About"); }
+    QString settingsProductSubtitle() const override { return QStringLiteral("Health-focused productivity app ♥️ made in Europe"); }
+    QString settingsVersion(const QString &version) const override { return QStringLiteral("v%1").arg(version); }
+    QString settingsWebsite() const override { return QStringLiteral("Website"); }
+    QString settingsWebsiteSubtitle() const override { return QStringLiteral("Visit our homepage"); }
+    QString settingsTerms() const override { return QStringLiteral("Terms of Service"); }
+    QString settingsTermsSubtitle() const override { return QStringLiteral("Read our terms and conditions"); }
+    QString settingsPrivacy() const override { return QStringLiteral("Privacy Policy"); }
+    QString settingsPrivacySubtitle() const override { return QStringLiteral("Learn how we protect your data"); }
+    QString settingsSupport() const override { return QStringLiteral("Support"); }
+    QString settingsSupportSubtitle() const override { return QStringLiteral("Get help and contact us"); }
+    QString settingsCopiedToClipboard(const QString &target) const override { return QStringLiteral("%1 copied to clipboard").arg(target); }
+    // Timer settings page (the minutes badge is the same in both languages)
+    QString timerSettingsTitle() const override { return QStringLiteral("Timer Settings"); }
+    QString timerSettingsMinutes(int minutes) const override { return QStringLiteral("%1 min").arg(minutes); }
+    QString timerSettingsFocusDuration() const override { return QStringLiteral("Screen Duration"); }
+    QString timerSettingsFocusDurationSubtitle() const override { return QStringLiteral("How long each screen session lasts"); }
+    QString timerSettingsBreakDuration() const override { return QStringLiteral("Break Duration"); }
+    QString timerSettingsBreakDurationSubtitle() const override { return QStringLiteral("How long each break lasts"); }
+    QString timerSettingsLongBreakSection() const override { return QStringLiteral("Long Break Settings"); }
+    QString timerSettingsEnableLongBreaks() const override { return QStringLiteral("Enable Long Breaks"); }
+    QString timerSettingsEnableLongBreaksSubtitle() const override { return QStringLiteral("Take a longer break after a set number of sessions"); }
+    QString timerSettingsLongBreakDuration() const override { return QStringLiteral("Long Break Duration"); }
+    QString timerSettingsLongBreakDurationSubtitle() const override { return QStringLiteral("Duration of the long break"); }
+    QString timerSettingsLongBreakInterval() const override { return QStringLiteral("Long Break Interval"); }
+    QString timerSettingsLongBreakIntervalSubtitle() const override { return QStringLiteral("Number of focus sessions before a long break"); }
+    QString timerSettingsEverySessions(int sessions) const override { return QStringLiteral("Every %1 sessions").arg(sessions); }
+    QString timerSettingsAdvancedSection() const override { return QStringLiteral("Advanced Break Management"); }
+    QString timerSettingsAllowSkip() const override { return QStringLiteral("Allow Skip Breaks"); }
+    QString timerSettingsAllowSkipSubtitle() const override { return QStringLiteral("Enable the option to skip break sessions"); }
+    QString timerSettingsSkipLimit() const override { return QStringLiteral("Skip Limit"); }
+    QString timerSettingsSkipLimitSubtitle() const override { return QStringLiteral("Maximum number of skips allowed per session"); }
+    QString timerSettingsAllowSnooze() const override { return QStringLiteral("Allow Snooze Breaks"); }
+    QString timerSettingsAllowSnoozeSubtitle() const override { return QStringLiteral("Enable the option to snooze break sessions"); }
+    QString timerSettingsSnoozeDuration() const override { return QStringLiteral("Snooze Duration"); }
+    QString timerSettingsSnoozeDurationSubtitle() const override { return QStringLiteral("How long to delay the break when snoozed"); }
+    QString timerSettingsSnoozeLimit() const override { return QStringLiteral("Snooze Limit"); }
+    QString timerSettingsSnoozeLimitSubtitle() const override { return QStringLiteral("Maximum number of snoozes allowed per session"); }
+    QString timerSettingsNoLimit() const override { return QStringLiteral("No limit"); }
+    QString timerSettingsTimes(int n) const override { return plural(localeName(), n, QStringLiteral("1 time"), QStringLiteral("{n} times")); }
+    QString timerSettingsBehaviorSection() const override { return QStringLiteral("Behavior"); }
+    QString timerSettingsAutoStart() const override { return QStringLiteral("Auto-start Timer"); }
+    QString timerSettingsAutoStartSubtitle() const override { return QStringLiteral("Automatically start focus session when app opens"); }
+    QString timerSettingsLaunchAtLogin() const override { return QStringLiteral("Start App on Launch"); }
+    QString timerSettingsLaunchAtLoginSubtitle() const override { return QStringLiteral("Automatically start app when your system boots"); }
+    // Idle-detection settings
+    QString idleSettingsHeading() const override { return QStringLiteral("Smart Idle Detection"); }
+    QString idleSettingsDescription() const override { return QStringLiteral("Automatically detects when you don't use your computer and counts it as break time."); }
+    QString idleSettingsEnable() const override { return QStringLiteral("Enable Idle Detection"); }
+    QString idleSettingsEnabledSubtitle() const override { return QStringLiteral("System will detect when you naturally take breaks"); }
+    QString idleSettingsDisabledSubtitle() const override { return QStringLiteral("Manual break timing only"); }
+    QString idleSettingsThreshold() const override { return QStringLiteral("Idle Threshold"); }
+    QString idleSettingsNotification() const override { return QStringLiteral("Show notification on idle reset"); }
+    QString idleSettingsNotificationOnSubtitle() const override { return QStringLiteral("You get a notification if the timer resets, because you were idle"); }
+    QString idleSettingsNotificationOffSubtitle() const override { return QStringLiteral("There will be no notification on reset"); }
+    QString idleSettingsEnabledMessage() const override { return QStringLiteral("✅ Idle detection enabled"); }
+    QString idleSettingsDisabledMessage() const override { return QStringLiteral("❌ Idle detection disabled"); }
+    // Working-hours settings
+    QString workingHoursHeading() const override { return QStringLiteral("Working hours"); }
+    QString workingHoursFooter() const override { return QStringLiteral("Outside these hours Lumivanta rests by itself — no breaks, no reminders, no points lost."); }
+    QString workingHoursOnly() const override { return QStringLiteral("Only during working hours"); }
+    QString workingHoursSpan(const QString &start, const QString &end) const override { return QStringLiteral("%1–%2").arg(start).arg(end); }
+    QString workingHoursAroundTheClock() const override { return QStringLiteral("Lumivanta is active around the clock"); }
+    QString workingHoursStarts() const override { return QStringLiteral("Starts"); }
+    QString workingHoursEnds() const override { return QStringLiteral("Ends"); }
+    // On-hold sheet
+    QString holdSheetTitle() const override { return QStringLiteral("On hold"); }
+    QString holdSheetSubtitle() const override { return QStringLiteral("No breaks and no reminders until you're back."); }
+    QString holdSheetThirtyMinutes() const override { return QStringLiteral("30 minutes"); }
+    QString holdSheetOneHour() const override { return QStringLiteral("1 hour"); }
+    QString holdSheetTwoHours() const override { return QStringLiteral("2 hours"); }
+    QString holdSheetRestOfDay() const override { return QStringLiteral("For the rest of the day"); }
+    QString holdSheetUntil() const override { return QStringLiteral("until"); }
+    QString holdSheetInMinutes(int minutes) const override { return QStringLiteral("in %1 min").arg(minutes); }
+    QString holdSheetInHours(int hours, int minutes) const override { return QStringLiteral("in %1:%2 h").arg(hours).arg(minutes, 2, 10, QLatin1Char('0')); }
+    QString holdSheetFreeNote() const override { return QStringLiteral("Your first on hold today is free — your score stays as it is."); }
+    QString holdSheetCostNote() const override { return QStringLiteral("You've already been on hold today — this one costs 4 points."); }
+    QString holdSheetCancel() const override { return QStringLiteral("Cancel"); }
+    QString holdSheetConfirm() const override { return QStringLiteral("Hold"); }
     // Core: window title and counts
     QString appTitle() const override { return QStringLiteral("Lumivanta"); }
     QString hoursCount(int n) const override { return plural(localeName(), n, QStringLiteral("1 hour"), QStringLiteral("{n} hours")); }

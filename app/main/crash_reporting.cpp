@@ -1,5 +1,6 @@
 #include "app/main/crash_reporting.h"
 
+#include "app/main/crash_handlers.h"
 #include "app/main/error_handlers.h"
 #include "app/utils/crash_scrubber.h"
 #include "core/detach.h"
@@ -21,6 +22,8 @@ CrashReporterOptions crashReportingOptions(const QString &release)
 void initCrashReporting(CrashReporterOptions options)
 {
     CrashReporter::instance().init(std::move(options));
+    if (CrashReporter::instance().isSending())
+        keepCrashReports();
     setUncaughtErrorHandler([](std::exception_ptr error, const QString &stack) {
         detach(CrashReporter::instance().captureException(error, stack));
         return true;

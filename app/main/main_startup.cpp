@@ -1,5 +1,6 @@
 #include "app/main/main_startup.h"
 
+#include "app/main/crash_handlers.h"
 #include "app/main/quorvellin_app.h"
 #include "app/main/service_deps.h"
 #include "app/main/setup_locator.h"
@@ -24,6 +25,7 @@
 
 #include <QCoreApplication>
 #include <QCoroTimer>
+#include <cstdio>
 
 namespace lumivanta {
 
@@ -83,6 +85,15 @@ QCoro::Task<bool> claimSingleInstance(SingleInstanceGuard *instanceGuard)
 {
     SingleInstanceGuard &guard = *instanceGuard;
     const SingleInstanceCheck check = co_await guard._ensureSingleInstance(showMainWindow);
+    if (check.noGuard) {
+        AppLog::error(kStartup, QStringLiteral("single-instance lock failed, exiting"), *check.noGuard);
+        std::fputs(qPrintable(QStringLiteral("Lumivanta cannot make sure it runs only once, so it does not start: %1\n")
+                                  .arg(*check.noGuard)),
+                   stderr);
+        co_await AppLog::flush();
+        QCoreApplication::exit(1);
+        co_return false;
+    }
     if (check.isFirst)
         co_return true;
     AppLog::info(kStartup, QStringLiteral("another instance is already running"));
@@ -111,6 +122,7 @@ QCoro::Task<> runMainRuntime(QStringList arguments)
     const bool first = co_await claimSingleInstance(guard);
     if (!first)
         co_return;
+    sendLeftCrashReports();
 
     installMainChannel();
     launchAtLogin().prepare();

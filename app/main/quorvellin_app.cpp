@@ -30,6 +30,8 @@ QuorvellinApp::QuorvellinApp(Deps deps, QWidget *parent) : QWidget(parent), _dep
     connect(qApp, &QGuiApplication::applicationStateChanged, this,
             [this](Qt::ApplicationState state) { onLifecycleChanged(state); });
     _showOnboarding = settings.isFirstRun();
+    // The on-hold sheet opens over the window of the root navigator.
+    _deps.navigation->navigatorKey.bind(this);
 
     _localeFrame = std::make_unique<LocaleFrame>(LocaleFrame::mainLanguages);
     applyLanguage();
@@ -52,7 +54,9 @@ QuorvellinApp::QuorvellinApp(Deps deps, QWidget *parent) : QWidget(parent), _dep
     _home->setTimerState(QBindable<TimerState>(&_deps.timer->_state));
     const TimerPageServices timerPage = _deps.timerPage;
     const BreakScreen::Deps breakScreen = _deps.breakScreen;
-    _home->setPageFactory([timerPage, breakScreen](NavigationItem page) -> QWidget * {
+    const SettingsScreen::Deps settingsScreen = _deps.settingsScreen;
+    const TimerSettingsScreen::Deps timerSettingsScreen = _deps.timerSettingsScreen;
+    _home->setPageFactory([timerPage, breakScreen, settingsScreen, timerSettingsScreen](NavigationItem page) -> QWidget * {
         switch (page) {
         case NavigationItem::timer: {
             TimerScreen::RightColumn column;
@@ -61,6 +65,10 @@ QuorvellinApp::QuorvellinApp(Deps deps, QWidget *parent) : QWidget(parent), _dep
         }
         case NavigationItem::breakTime:
             return new BreakScreen(breakScreen);
+        case NavigationItem::settings:
+            return new SettingsScreen(settingsScreen);
+        case NavigationItem::settingsTimer:
+            return new TimerSettingsScreen(timerSettingsScreen);
         default:
             return HomeScreen::placeholderPage(page);
         }

@@ -4,6 +4,8 @@
 // hidden or the application leaves the foreground, and the home screen as content.
 #include "app/screens/break_screen.h"
 #include "app/screens/home_screen.h"
+#include "app/screens/settings/settings_screen.h"
+#include "app/screens/settings/timer_settings_screen.h"
 #include "app/screens/timer/timer_page_services.h"
 
 #include <QPointer>
@@ -39,6 +41,8 @@ public:
         SingleInstanceGuard *instanceGuard = nullptr;
         TimerPageServices timerPage;
         BreakScreen::Deps breakScreen;
+        SettingsScreen::Deps settingsScreen;
+        TimerSettingsScreen::Deps timerSettingsScreen;
     };
 
     explicit QuorvellinApp(Deps deps, QWidget *parent = nullptr);

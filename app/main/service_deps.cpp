@@ -1,5 +1,6 @@
 #include "app/main/service_deps.h"
 
+#include "app/screens/timer/on_hold_sheet.h"
 #include "app/services/database_service.h"
 #include "app/services/error_logging_service.h"
 #include "app/services/launch_at_login.h"
@@ -11,6 +12,7 @@
 #include "app/services/window_control.h"
 #include "app/settings/settings_service.h"
 #include "app/timer/database_timer_store.h"
+#include "app/utils/app_config.h"
 #include "app/utils/service_locator.h"
 #include "core/detach.h"
 #include "platform/channels/binary_messenger.h"
@@ -20,6 +22,7 @@
 #include "platform/root_view.h"
 #include "platform/tray_icon.h"
 #include "platform/window_appearance.h"
+#include "platform/xdg_url_launcher.h"
 
 #include <QCoreApplication>
 
@@ -30,6 +33,12 @@ namespace {
 QCoro::Task<> reportThroughErrorLogging(std::exception_ptr error, QVariantMap context, std::optional<QString> stack)
 {
     co_await getIt().get<ErrorLoggingService>().logError(error, std::move(context), std::move(stack));
+}
+
+QCoro::Task<int> holdsToday(DatabaseService *database)
+{
+    const DailyStats stats = co_await database->getTodayStats();
+    co_return int(stats.onHoldCount);
 }
 } // namespace
 
@@ -67,7 +76,38 @@ TrayMenu::Deps trayMenuDeps(ServiceLocator &r)
             *adapter = std::make_unique<TimerServiceTrayTimer>(registry->get<TimerService>());
         return adapter->get();
     };
+    d.showOnHoldSheet = [registry](QWidget *context) { return showOnHoldSheet(context, onHoldSheetDeps(*registry)); };
     d.exitProcess = [](int code) { QCoreApplication::exit(code); };
+    return d;
+}
+
+OnHoldSheet::Deps onHoldSheetDeps(ServiceLocator &r)
+{
+    OnHoldSheet::Deps d;
+    d.settings = &r.get<SettingsService>();
+    TimerService *timer = &r.get<TimerService>();
+    DatabaseService *database = &r.get<DatabaseService>();
+    d.putOnHold = [timer](QDateTime until) { return timer->putOnHold(std::move(until)); };
+    d.holdsToday = [database] { return holdsToday(database); };
+    return d;
+}
+
+SettingsScreen::Deps settingsScreenDeps(ServiceLocator &r)
+{
+    static XdgUrlLauncher urls;
+    SettingsScreen::Deps d;
+    d.settings = &r.get<SettingsService>();
+    d.urls = &urls;
+    d.version = AppConfig::version();
+    return d;
+}
+
+TimerSettingsScreen::Deps timerSettingsScreenDeps(ServiceLocator &r)
+{
+    TimerSettingsScreen::Deps d;
+    d.settings = &r.get<SettingsService>();
+    TimerService *timer = &r.get<TimerService>();
+    d.applyWorkingHours = [timer] { return timer->applyWorkingHours(); };
     return d;
 }
 
@@ -122,6 +162,8 @@ QuorvellinApp::Deps quorvellinAppDeps(ServiceLocator &r)
     d.timer = &r.get<TimerService>();
     d.timerPage = timerPageServices(r);
     d.breakScreen = breakScreenDeps(r);
+    d.settingsScreen = settingsScreenDeps(r);
+    d.timerSettingsScreen = timerSettingsScreenDeps(r);
     return d;
 }
 

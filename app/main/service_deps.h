@@ -3,6 +3,7 @@
 // registry's factories and by the start-up, the one place that reaches into the registry.
 #include "app/main/quorvellin_app.h"
 #include "app/screens/break_screen.h"
+#include "app/screens/timer/on_hold_sheet.h"
 #include "app/screens/timer/timer_page_services.h"
 #include "app/services/main_channel_handler.h"
 #include "app/services/tray_menu.h"
@@ -28,6 +29,10 @@ MainChannelDeps mainChannelDeps(ServiceLocator &registry);
 
 TimerPageServices timerPageServices(ServiceLocator &registry);
 BreakScreen::Deps breakScreenDeps(ServiceLocator &registry);
+// The timer's hold, today's hold count and the settings.
+OnHoldSheet::Deps onHoldSheetDeps(ServiceLocator &registry);
+SettingsScreen::Deps settingsScreenDeps(ServiceLocator &registry);
+TimerSettingsScreen::Deps timerSettingsScreenDeps(ServiceLocator &registry);
 QuorvellinApp::Deps quorvellinAppDeps(ServiceLocator &registry);
 
 } // namespace lumivanta

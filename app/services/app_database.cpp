@@ -1,9 +1,11 @@
 #include "app/services/app_database.h"
 
 #include "app/models/migration.h"
+#include "app/services/database_file.h"
 #include "app/utils/app_log.h"
 #include "core/console.h"
 #include "platform/folders.h"
+#include "platform/private_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -97,15 +99,9 @@ SQLite::Database &AppDatabase::connection()
 void AppDatabase::_openConnection()
 {
     _migrateFromDocumentsIfNeeded();
-    const QString folder = folders::applicationSupport();
-    if (!QDir().mkpath(folder))
-        throw AppError(QStringLiteral("cannot create the folder %1").arg(folder));
-    const QString file = folder + fileName;
+    const QString file = folders::applicationSupport() + fileName;
     AppLog::info(QStringLiteral("db"), QStringLiteral("opening %1").arg(file));
-    auto db = std::make_unique<SQLite::Database>(QFile::encodeName(file).toStdString(),
-                                                 SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-    migrateSchema(*db, *this);
-    _connection = std::move(db);
+    _connection = openDatabaseFile(file, [this](SQLite::Database &db) { migrateSchema(db, *this); });
 }
 
 void AppDatabase::_migrateFromDocumentsIfNeeded()
@@ -117,8 +113,7 @@ void AppDatabase::_migrateFromDocumentsIfNeeded()
         if (!QFileInfo::exists(oldPath) || QFileInfo::exists(newPath))
             return;
         consoleLine(QStringLiteral("🔄 Migrating database from Documents to App Data..."));
-        if (!QDir().mkpath(folder))
-            throw AppError(QStringLiteral("cannot create the folder %1").arg(folder));
+        private_files::ensureFolder(folder);
 
         QStringList suffixes{QString()};
         for (const char *s : journalSuffixes) {

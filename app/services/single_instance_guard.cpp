@@ -4,14 +4,14 @@
 #include "core/detach.h"
 #include "core/errors.h"
 #include "platform/folders.h"
+#include "platform/main_runtime_process.h"
+#include "platform/private_files.h"
 
 #include <QCoreApplication>
-#include <QCoroProcess>
 #include <QCoroTimer>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QSaveFile>
 #include <QSocketNotifier>
 
@@ -78,54 +78,13 @@ QCoro::Task<> lockExclusively(int folderFd)
     }
 }
 
-// The program a process runs, as /proc names it; a replaced binary still counts as itself.
-std::optional<QByteArray> executableOf(const QByteArray &procEntry)
+// Whether the lock names a running main runtime of this user. The lock is read without
+// following a link or blocking, and only while it is a small regular file.
+bool lockHolderRuns(const QString &lockPath)
 {
-    std::array<char, PATH_MAX> target{};
-    const ssize_t length = ::readlink(("/proc/" + procEntry + "/exe").constData(), target.data(), target.size());
-    if (length <= 0)
-        return std::nullopt;
-    QByteArray path(target.data(), static_cast<qsizetype>(length));
-    static const QByteArray deleted = QByteArrayLiteral(" (deleted)");
-    if (path.endsWith(deleted))
-        path.chop(deleted.size());
-    return path;
-}
-
-// Whether `pid` is another live process of this program (not a reused id of something else).
-QCoro::Task<bool> anotherInstanceRuns(qint64 pid)
-{
-    if (pid <= 0 || pid == QCoreApplication::applicationPid())
-        co_return false;
-    QProcess ps;
-    ps.setProcessChannelMode(QProcess::MergedChannels);
-    const QStringList arguments{QStringLiteral("-p"), QString::number(pid)};
-    const bool started = co_await qCoro(ps).start(QStringLiteral("ps"), arguments);
-    if (!started)
-        co_return false;
-    const bool finished = co_await qCoro(ps).waitForFinished(5000ms);
-    if (!finished) {
-        ps.kill();
-        ps.waitForFinished(1000);
-        co_return false;
-    }
-    if (ps.exitStatus() != QProcess::NormalExit || ps.exitCode() != 0)
-        co_return false;
-    const auto theirs = executableOf(QByteArray::number(pid));
-    co_return theirs && theirs == executableOf(QByteArrayLiteral("self"));
-}
-
-QCoro::Task<bool> lockHolderRuns(QString lockPath)
-{
-    QFile lock(lockPath);
-    if (!lock.open(QIODevice::ReadOnly))
-        throw AppError(lock.errorString());
-    bool isNumber = false;
-    const qint64 pid = QString::fromUtf8(lock.readAll()).trimmed().toLongLong(&isNumber);
-    if (!isNumber)
-        co_return false;
-    const bool runs = co_await anotherInstanceRuns(pid);
-    co_return runs;
+    const std::optional<QByteArray> content = private_files::readSmallFile(lockPath);
+    const std::optional<qint64> pid = content ? lockedProcessId(*content) : std::nullopt;
+    return pid && isMainRuntimeProcess(*pid, ::getuid());
 }
 
 // Replaces `path` in one step, so a reader sees the old content or the new, never a partial one.
@@ -189,15 +148,15 @@ QCoro::Task<SingleInstanceCheck> SingleInstanceGuard::_ensureSingleInstance(Show
         FileDescriptor section(folderFd);
         co_await lockExclusively(folderFd);
 
-        if (QFile::exists(lockPath)) {
+        if (private_files::entryExists(lockPath)) {
             bool runs = false;
             try {
-                runs = co_await lockHolderRuns(lockPath);
+                runs = lockHolderRuns(lockPath);
             } catch (...) {
                 // An unreadable lock is as stale as a dead one.
             }
             if (runs)
-                co_return SingleInstanceCheck{false, true};
+                co_return SingleInstanceCheck{false, true, std::nullopt};
             QFile::remove(lockPath);
             QFile::remove(signalPath);
         }
@@ -207,10 +166,10 @@ QCoro::Task<SingleInstanceCheck> SingleInstanceGuard::_ensureSingleInstance(Show
         _listenForTerminationSignals();
         _startSignalMonitoring(std::move(showWindow));
     } catch (...) {
-        AppLog::warn(QStringLiteral("startup"), QStringLiteral("single-instance lock failed, running anyway"),
-                     errorText(std::current_exception()));
+        // Running unguarded would let a second instance run the timer on the same database.
+        co_return SingleInstanceCheck{true, false, errorText(std::current_exception())};
     }
-    co_return SingleInstanceCheck{true, false};
+    co_return SingleInstanceCheck{true, false, std::nullopt};
 }
 
 QCoro::Task<> SingleInstanceGuard::_signalExistingInstance()
@@ -246,15 +205,18 @@ QCoro::Task<> SingleInstanceGuard::_pollSignalFile()
 {
     try {
         const QString path = _instanceFile(QStringLiteral("signal"));
-        QFile file(path);
-        if (!file.exists())
+        std::optional<QByteArray> content;
+        try {
+            content = private_files::readSmallFile(path);
+        } catch (...) {
+            QFile::remove(path); // not a small regular file: it goes, whatever it is
+            throw;
+        }
+        if (!content)
             co_return;
-        if (!file.open(QIODevice::ReadOnly))
-            throw AppError(file.errorString());
-        const QString text = QString::fromUtf8(file.readAll()).trimmed();
-        file.close();
-        if (!file.remove())
-            throw AppError(QStringLiteral("cannot remove %1: %2").arg(path, file.errorString()));
+        const QString text = QString::fromUtf8(*content).trimmed();
+        if (!QFile::remove(path))
+            throw AppError(QStringLiteral("cannot remove %1").arg(path));
         AppLog::info(QStringLiteral("ipc"), QStringLiteral("signal \"%1\"").arg(text));
         if (text == QStringLiteral("show_window") && _showWindow) {
             // A copy, so the call outlives a guard destroyed while the window opens.

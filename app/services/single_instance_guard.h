@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QSocketNotifier;
 
@@ -16,6 +17,7 @@ struct SingleInstanceCheck
 {
     bool isFirst = true;   // this process is the running instance
     bool canSignal = false; // another instance runs and can be asked to show its window
+    std::optional<QString> noGuard; // why no guard could be had: this launch must end
 };
 
 class SingleInstanceGuard : public QObject
@@ -31,7 +33,7 @@ public:
     ~SingleInstanceGuard() override;
 
     // Takes the lock when no live instance holds it, then listens for SIGINT and SIGTERM and
-    // polls the signal file. Never fails: a failure is logged and this process runs as the first.
+    // polls the signal file. Never fails: when the lock cannot be taken the result says why.
     QCoro::Task<SingleInstanceCheck> _ensureSingleInstance(ShowWindow showWindow);
     // Asks the running instance to show its window. Never fails.
     QCoro::Task<> _signalExistingInstance();

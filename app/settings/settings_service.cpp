@@ -4,12 +4,12 @@
 #include "app/utils/app_log.h"
 #include "core/clock.h"
 #include "core/detach.h"
+#include "platform/private_files.h"
 
 #include <QFile>
 #include <algorithm>
 #include <climits>
 #include <cstdio>
-#include <sys/stat.h>
 
 namespace lumivanta {
 
@@ -34,22 +34,25 @@ QString supportedLanguage(const QString &code)
     return QStringLiteral("en");
 }
 
-bool entryExists(const QString &path)
-{
-    struct stat st {};
-    return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
-}
-
-// Renames `file` to `<file>.corrupt-<epoch ms>`, never over an existing entry.
-void setAside(const QString &file)
+// `<file>.corrupt-<epoch ms>`, never the name of an existing entry.
+QString asideName(const QString &file)
 {
     const QString base = file + QStringLiteral(".corrupt-") + QString::number(clock().unixMs());
     QString target = base;
-    for (int n = 2; entryExists(target); ++n)
+    for (int n = 2; private_files::entryExists(target); ++n)
         target = base + QLatin1Char('-') + QString::number(n);
+    return target;
+}
+
+void renameTo(const QString &file, const QString &target)
+{
     if (::rename(QFile::encodeName(file).constData(), QFile::encodeName(target).constData()) != 0)
         throw AppError(QStringLiteral("cannot rename %1 to %2: %3").arg(file, target, QString::fromLocal8Bit(strerror(errno))));
 }
+
+bool withinLimit(bool allowed, int limit, int count) { return allowed && (limit == 0 || count < limit); }
+
+} // namespace
 
 QString idleThresholdText(int seconds)
 {
@@ -61,10 +64,6 @@ QString idleThresholdText(int seconds)
         return QStringLiteral("%1m").arg(m);
     return QStringLiteral("%1m %2s").arg(m).arg(r);
 }
-
-bool withinLimit(bool allowed, int limit, int count) { return allowed && (limit == 0 || count < limit); }
-
-} // namespace
 
 SettingsService::SettingsService(std::shared_ptr<PreferencesStore> store, LaunchAtLogin &launchAtLogin,
                                  ErrorReporter reportError)
@@ -127,14 +126,25 @@ std::unique_ptr<Preferences> SettingsService::_loadPreferences()
     return _store->open();
 }
 
-// The unreadable file is renamed before anything can write over it. When it cannot be
-// renamed it stays where it is and opening the store fails.
+// The original is set aside before anything can write over it: copied when some of its entries
+// could be read (those stay in force), renamed when none could. When that fails the file stays
+// where it is and opening the store fails.
 void SettingsService::_quarantineCorruptPrefsFile(std::exception_ptr error, const QString &stack)
 {
     try {
         const std::optional<QString> file = _store->dataFile();
-        if (file && entryExists(*file))
-            setAside(*file);
+        if (file && private_files::entryExists(*file)) {
+            const QString aside = asideName(*file);
+            if (_store->keepReadable(aside)) {
+                AppLog::warn(QStringLiteral("settings"),
+                             QStringLiteral("%1 has entries that cannot be read; kept the others, the original is %2")
+                                 .arg(*file, aside));
+            } else {
+                renameTo(*file, aside);
+                AppLog::warn(QStringLiteral("settings"),
+                             QStringLiteral("%1 cannot be read; set aside as %2, the defaults apply").arg(*file, aside));
+            }
+        }
         detach(_reportError(error, QVariantMap{{QStringLiteral("reason"), QStringLiteral("corrupt_shared_preferences_recovered")}},
                             stack));
     } catch (const std::exception &e) {

@@ -18,6 +18,9 @@ namespace lumivanta {
 
 class LaunchAtLogin;
 
+// An idle threshold as minutes and seconds: "45s", "5m", "16m 30s".
+QString idleThresholdText(int seconds);
+
 class SettingsService
 {
 public:

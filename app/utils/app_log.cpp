@@ -4,7 +4,9 @@
 #include "core/console.h"
 #include "app/utils/crash_scrubber.h"
 #include "platform/crash_reporter.h"
+#include "platform/fatal_signals.h"
 #include "platform/folders.h"
+#include "platform/private_files.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -38,6 +40,7 @@ struct LogState
     QString tag = QStringLiteral("main");
     bool rotate = false;
     std::optional<QString> file;
+    bool toStandardError = false; // set up without a file, or the file was given up: lines go to stderr
     QString pending;
     int failures = 0;
 
@@ -107,6 +110,14 @@ std::optional<QString> appendLocked(const QString &file, const QByteArray &bytes
 
 void flushPending();
 
+// Lines that cannot reach the log file; a start-up that fails on a full disk still says why.
+void writeToStandardError(const QString &text)
+{
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stderr);
+    std::fflush(stderr);
+}
+
 // The flush timer lives on the application's thread; other threads ask it through the event loop.
 QTimer &flushTimer()
 {
@@ -173,10 +184,13 @@ void flushPending()
             s.failures = 0;
         } else if (++s.failures >= kFailuresBeforeOff && s.file == file) {
             s.file.reset();
+            s.toStandardError = true;
         }
     }
-    if (error)
+    if (error) {
         consoleLine(QStringLiteral("AppLog: write failed: ") + *error);
+        writeToStandardError(text);
+    }
 }
 
 // The level as written in the line (padded to five) and as the breadcrumb's level.
@@ -234,15 +248,24 @@ void logLine(LogLevel level, const QString &category, const QString &message, co
         CrashBreadcrumb{now, category + QLatin1String(": ") + text, category, names.breadcrumb, std::nullopt});
 
     LogState &s = state();
+    QString line;
     {
         std::lock_guard lock(s.mutex);
-        if (!s.file)
+        if (!s.file && !s.toStandardError)
             return;
-        appendTimestamp(s.pending, now);
-        s.pending += QLatin1Char(' ') + names.line + QLatin1String(" [") + s.tag + QLatin1String("] ") + category
-                     + QLatin1String(": ") + text + QLatin1Char('\n');
+        appendTimestamp(line, now);
+        line += QLatin1Char(' ') + names.line + QLatin1String(" [") + s.tag + QLatin1String("] ") + category
+                + QLatin1String(": ") + text + QLatin1Char('\n');
         if (stack)
-            appendStack(s.pending, *stack);
+            appendStack(line, *stack);
+        if (s.file) {
+            s.pending += line;
+            line.clear();
+        }
+    }
+    if (!line.isEmpty()) {
+        writeToStandardError(line);
+        return;
     }
     if (level == LogLevel::info)
         armFlushTimer();
@@ -268,21 +291,22 @@ QCoro::Task<> AppLog::init(QString tag, bool rotate)
 {
     flushPending(); // lines of an earlier set-up go where they were meant to
     std::optional<QString> file;
-    const QString folder = folders::applicationSupport() + QStringLiteral("/logs");
-    std::error_code ec;
-    fs::create_directories(pathOf(folder), ec);
-    if (!ec && !fs::is_directory(pathOf(folder), ec) && !ec)
-        ec = std::make_error_code(std::errc::not_a_directory);
-    if (ec)
-        consoleLine(QStringLiteral("AppLog: no log file, console only: %1: %2")
-                        .arg(folder, QString::fromStdString(ec.message())));
-    else
+    try {
+        // The log tells what the user did and when: the folders are theirs alone.
+        private_files::ensureFolder(folders::applicationSupport());
+        const QString folder = folders::applicationSupport() + QStringLiteral("/logs");
+        private_files::ensureFolder(folder);
         file = folder + QStringLiteral("/lumivanta.log");
+    } catch (const std::exception &e) {
+        consoleLine(QStringLiteral("AppLog: no log file, console only: %1").arg(QString::fromUtf8(e.what())));
+    }
+    setFatalCrashLog(file.value_or(QString()), tag);
 
     LogState &s = state();
     std::lock_guard lock(s.mutex);
     s.tag = std::move(tag);
     s.rotate = rotate;
+    s.toStandardError = !file;
     s.file = std::move(file);
     s.failures = 0;
     co_return;

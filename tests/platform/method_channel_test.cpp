@@ -3,6 +3,7 @@
 
 #include <QTest>
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace lumivanta;
 
@@ -74,4 +75,33 @@ TEST(MessageCodec, rejects_truncated_and_foreign_frames)
     server.setMethodCallHandler(echoHandler);
     const QByteArray reply = test::wait(messenger.send(QStringLiteral("c"), QByteArray("garbage")));
     EXPECT_THROW(codec::decodeEnvelope(reply, QStringLiteral("?")), PlatformException);
+}
+
+TEST(MessageCodec, an_integer_entry_is_a_whole_number_that_fits_in_64_bits)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct
+    {
+        QCborValue value;
+        std::optional<qint64> integer;
+    } cases[] = {
+        {QCborValue(7), 7},
+        {QCborValue(std::numeric_limits<qint64>::min()), std::numeric_limits<qint64>::min()},
+        {QCborValue(4.0), 4},
+        {QCborValue(-0x1p63), std::numeric_limits<qint64>::min()},
+        {QCborValue(0x1p62), qint64(1) << 62},
+        {QCborValue(0x1p63), std::nullopt},
+        {QCborValue(1e300), std::nullopt},
+        {QCborValue(-1e300), std::nullopt},
+        {QCborValue(inf), std::nullopt},
+        {QCborValue(-inf), std::nullopt},
+        {QCborValue(std::numeric_limits<double>::quiet_NaN()), std::nullopt},
+        {QCborValue(2.5), std::nullopt},
+        {QCborValue(QStringLiteral("7")), std::nullopt},
+    };
+    for (const auto &c : cases) {
+        QCborMap argument;
+        argument.insert(QStringLiteral("n"), c.value);
+        EXPECT_EQ(codec::integer(argument, QStringLiteral("n")), c.integer) << c.value.toDiagnosticNotation().toStdString();
+    }
 }

@@ -7,7 +7,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <SQLiteCpp/Database.h>
 #include <gtest/gtest.h>
+#include <functional>
+#include <sys/stat.h>
 
 using namespace lumivanta;
 using namespace lumivanta::test;
@@ -28,6 +31,14 @@ std::int64_t breakRow(AppDatabase &db, const QDateTime &start, std::int64_t actu
     c.actualDurationSeconds = actual;
     c.breakType = QString::fromLatin1(type);
     return wait(db.insertBreakSession(c));
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
 }
 
 template<typename Row>
@@ -211,41 +222,93 @@ TEST_F(DocumentsMove, a_failed_copy_is_logged_and_a_new_database_is_made)
 
 using BadFiles = DatabaseTest;
 
-TEST_F(BadFiles, a_file_that_is_not_a_database_fails_every_operation_and_is_kept)
+TEST_F(BadFiles, a_file_that_is_not_a_database_or_is_damaged_is_set_aside_with_its_journals)
 {
-    QDir().mkpath(folders::applicationSupport());
-    {
-        QFile f(dbPath());
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(QByteArray("these are somebody's notes, not a database\n").repeated(100));
-    }
-    const QByteArray before = fileBytes(dbPath());
-    AppDatabase db;
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        try {
-            wait(db.getFocusSessionsForDate(local(2026, 3, 2)));
-            ADD_FAILURE() << "read a file that is not a database";
-        } catch (const std::exception &e) {
-            EXPECT_STREQ(e.what(), "file is not a database");
+    const QString aside = dbPath() + QStringLiteral(".corrupt-") + QString::number(time.clock.unixMs());
+    const auto damaged = [] {
+        {
+            AppDatabase db;
+            for (int i = 0; i < 200; ++i)
+                focusRow(db, local(2026, 3, 1, 9).addSecs(i));
         }
+        QFile f(dbPath());
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_GT(f.size(), 4096 * 3);
+        f.seek(4096);
+        f.write(QByteArray(8192, '\x5a')); // the pages after the first
+    };
+    const struct
+    {
+        const char *name;
+        std::function<void()> make;
+    } cases[] = {
+        {"notes, not a database", [] { writeFile(dbPath(), QByteArray("these are somebody's notes\n").repeated(100)); }},
+        {"an empty header", [] { writeFile(dbPath(), QByteArray("SQLite format 3") + QByteArray(4081, '\0')); }},
+        {"damaged pages", damaged},
+    };
+    const QByteArray journal(512, '\0'); // not hot: SQLite leaves it alone
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        clearDatabaseFolders();
+        c.make();
+        writeFile(dbPath() + QStringLiteral("-journal"), journal);
+        writeFile(dbPath() + QStringLiteral("-wal"), "not a log of this file");
+        writeFile(dbPath() + QStringLiteral("-shm"), QByteArray(32768, '\0'));
+        const QByteArray before = fileBytes(dbPath());
+        LogTail log;
+
+        AppDatabase db;
+        const std::int64_t id = focusRow(db, local(2026, 3, 2, 9));
+        EXPECT_TRUE(wait(db.getFocusSessionById(id)).has_value());
+        EXPECT_EQ(queryInt(dbPath(), QStringLiteral("SELECT count(*) FROM focus_sessions")), 1);
+        EXPECT_EQ(fileBytes(aside), before);
+        EXPECT_EQ(fileBytes(aside + QStringLiteral("-journal")), journal);
+        // SQLite drops a log that is not one of the file's; nothing of the old file stays beside the new one.
+        EXPECT_FALSE(QFileInfo::exists(dbPath() + QStringLiteral("-wal")));
+        EXPECT_FALSE(QFileInfo::exists(dbPath() + QStringLiteral("-journal")));
+        const QStringList warnings = log.text().split(QLatin1Char('\n')).filter(QStringLiteral(" WARN "));
+        ASSERT_EQ(warnings.size(), 1);
+        EXPECT_TRUE(warnings[0].contains(QStringLiteral("db: ~/.local/share/lumivanta/lumivanta.db is not a usable database")))
+            << warnings[0].toStdString();
+        EXPECT_TRUE(warnings[0].contains(QFileInfo(aside).fileName())) << warnings[0].toStdString();
     }
-    EXPECT_EQ(fileBytes(dbPath()), before);
 }
 
-TEST_F(BadFiles, a_folder_that_cannot_be_written_fails_the_opening)
+TEST_F(BadFiles, any_other_failure_to_open_fails_every_operation_naming_the_file)
 {
-    const QByteArray previous = qgetenv("XDG_DATA_HOME");
-    qputenv("XDG_DATA_HOME", "/proc/lumivanta-test"); // read-only, also for root
-    AppDatabase db;
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        try {
-            wait(db.insertFocusSession(FocusSessionsCompanion::insert(local(2026, 3, 2, 9), 1200)));
-            ADD_FAILURE() << "opened a database in a read-only folder";
-        } catch (const AppError &e) {
-            EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith(QStringLiteral("cannot create the folder"))) << e.what();
+    const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+    std::unique_ptr<SQLite::Database> holder;
+    const struct
+    {
+        const char *name;
+        std::function<void()> make;
+    } cases[] = {
+        {"a folder in its place", [] { QDir().mkpath(dbPath()); }},
+        {"a read-only folder", [] { qputenv("XDG_DATA_HOME", "/proc/lumivanta-test"); }},
+        {"locked by another program", [&] {
+             { AppDatabase db; db.connection(); }
+             holder = std::make_unique<SQLite::Database>(dbPath().toStdString(), SQLite::OPEN_READWRITE);
+             holder->exec("BEGIN EXCLUSIVE");
+         }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        clearDatabaseFolders();
+        c.make();
+        AppDatabase db;
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            try {
+                wait(db.insertFocusSession(FocusSessionsCompanion::insert(local(2026, 3, 2, 9), 1200)));
+                ADD_FAILURE() << "opened";
+            } catch (const AppError &e) {
+                EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith(QStringLiteral("cannot open the database ") + dbPath() + ": "))
+                    << e.what();
+            }
         }
+        EXPECT_TRUE(QDir(folders::applicationSupport()).entryList({QStringLiteral("*.corrupt-*")}).isEmpty());
+        holder.reset();
+        qputenv("XDG_DATA_HOME", dataHome);
     }
-    qputenv("XDG_DATA_HOME", previous);
 }
 
 TEST_F(BadFiles, a_null_in_a_not_null_column_fails_the_read)
@@ -270,4 +333,37 @@ TEST_F(BadFiles, a_null_in_a_not_null_column_fails_the_read)
         EXPECT_STREQ(e.what(), "NULL in the NOT NULL column focus_sessions.planned_duration_seconds");
     }
     EXPECT_EQ(fileBytes(dbPath()), before);
+}
+
+using DatabasePrivacy = DatabaseTest;
+
+TEST_F(DatabasePrivacy, the_database_its_journal_and_its_folder_are_for_this_user_only)
+{
+    const auto mode = [](const QString &path) {
+        struct stat st {};
+        return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 0777 : 0u;
+    };
+    const QString journal = dbPath() + QStringLiteral("-journal");
+    const struct
+    {
+        const char *name;
+        bool leftOpenByEarlierVersions;
+    } cases[] = {{"new files", false}, {"files an earlier version left readable", true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        clearDatabaseFolders();
+        if (c.leftOpenByEarlierVersions) {
+            { AppDatabase db; db.connection(); }
+            writeFile(journal, QByteArray(512, '\0'));
+            for (const QString &path : {folders::applicationSupport(), dbPath(), journal})
+                ::chmod(QFile::encodeName(path).constData(), QFileInfo(path).isDir() ? 0755 : 0644);
+        }
+        AppDatabase db;
+        db.transaction([&] {
+            db.insert(db.focusSessions, FocusSessionsCompanion::insert(local(2026, 3, 2, 9), 1200));
+            EXPECT_EQ(mode(journal), 0600u);
+        });
+        EXPECT_EQ(mode(folders::applicationSupport()), 0700u);
+        EXPECT_EQ(mode(dbPath()), 0600u);
+    }
 }

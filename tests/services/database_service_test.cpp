@@ -130,19 +130,24 @@ TEST_F(SessionStore, swallowing_operations_write_their_failure_and_return)
     }
     store->failing = false;
     store->stored = local(2026, 3, 2, 8).toMSecsSinceEpoch();
-    QDir().mkpath(folders::applicationSupport());
-    QFile bad(dbPath());
-    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
-    bad.write(QByteArray(4096, 'x'));
-    bad.close();
+    QDir().mkpath(dbPath()); // a folder where the file belongs: the database cannot be opened
+    QString failure;
+    try {
+        AppDatabase probe;
+        probe.connection();
+    } catch (const std::exception &e) {
+        failure = QString::fromUtf8(e.what());
+    }
+    ASSERT_FALSE(failure.isEmpty());
     ConsoleCapture console;
     wait(service->incrementFocusSessionSnoozeCount(1));
     wait(service->incrementFocusSessionSkipBreakCount(1));
     wait(service->cleanupIncompleteSessionsOnStartup());
-    EXPECT_TRUE(console.text().endsWith(QStringLiteral("❌ Error incrementing focus session snooze count: file is not a database\n"
-                                                       "❌ Error incrementing skip break count: file is not a database\n"
+    EXPECT_TRUE(console.text().endsWith(QStringLiteral("❌ Error incrementing focus session snooze count: %1\n"
+                                                       "❌ Error incrementing skip break count: %1\n"
                                                        "🧹 Cleaning up incomplete sessions. Last active: 2026-03-02 08:00:00.000\n"
-                                                       "❌ Error during session cleanup: file is not a database\n")))
+                                                       "❌ Error during session cleanup: %1\n")
+                                            .arg(failure)))
         << console.text().toStdString();
     EXPECT_EQ(service->sessionUpdate.writes(), 0u);
 }

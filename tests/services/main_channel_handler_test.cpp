@@ -5,6 +5,7 @@
 
 #include <QCborMap>
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace lumivanta;
 using namespace lumivanta::test;
@@ -79,6 +80,9 @@ TEST_F(MainChannel, bad_arguments_fail_the_call)
         {"register", QCborValue(nullptr)},
         {"register", map(QStringLiteral("monitorId"), QStringLiteral("3"))},
         {"register", map(QStringLiteral("monitorId"), 2.5)},
+        {"register", map(QStringLiteral("monitorId"), 1e300)},
+        {"register", map(QStringLiteral("monitorId"), -std::numeric_limits<double>::infinity())},
+        {"register", map(QStringLiteral("monitorId"), std::numeric_limits<double>::quiet_NaN())},
         {"reminder_done", QCborValue(nullptr)},
         {"reminder_done", map(QStringLiteral("id"), 7)},
     };

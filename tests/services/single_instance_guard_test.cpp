@@ -1,5 +1,6 @@
 #include "app/services/single_instance_guard.h"
 #include "app/utils/app_log.h"
+#include "tests/support/processes.h"
 #include "tests/support/wait.h"
 
 #include <QCoreApplication>
@@ -7,11 +8,13 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -69,6 +72,20 @@ protected:
     }
 };
 
+// This test binary under the program's name, so that a launch of it counts as a running
+// instance: a hard link where the file system allows one, else a copy.
+QString thisBinaryNamedLumivanta()
+{
+    static QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("lumivanta"));
+    if (!QFile::exists(path)) {
+        const QByteArray from = QFile::encodeName(QCoreApplication::applicationFilePath());
+        if (::link(from.constData(), QFile::encodeName(path).constData()) != 0)
+            QFile::copy(QCoreApplication::applicationFilePath(), path);
+    }
+    return path;
+}
+
 // Another launch of this program: this test binary acting as the instance (see the child test).
 class Launch
 {
@@ -78,8 +95,7 @@ public:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QString::fromLatin1(childVariable), qEnvironmentVariable("XDG_RUNTIME_DIR"));
         _process.setProcessEnvironment(env);
-        _process.start(QCoreApplication::applicationFilePath(),
-                       {QStringLiteral("--gtest_filter=SingleInstanceGuardChild.acts_as_a_launch")});
+        _process.start(thisBinaryNamedLumivanta(), {QStringLiteral("--gtest_filter=SingleInstanceGuardChild.acts_as_a_launch")});
     }
     ~Launch()
     {
@@ -128,15 +144,6 @@ private:
     QByteArray _output;
 };
 
-qint64 pidOfAFinishedProcess()
-{
-    QProcess process;
-    process.start(QStringLiteral("true"), {});
-    process.waitForStarted();
-    const qint64 pid = process.processId();
-    process.waitForFinished();
-    return pid;
-}
 } // namespace
 
 // The body of a child launch; skipped in the ordinary run.
@@ -167,7 +174,7 @@ TEST_F(SingleInstanceGuardTest, a_stale_lock_is_replaced_and_its_signal_file_del
         const char *name;
         QByteArray lock;
     } cases[] = {
-        {"a process that ended", QByteArray::number(pidOfAFinishedProcess())},
+        {"a process that ended", QByteArray::number(test::pidOfAFinishedProcess())},
         {"text that is not a number", "abc"},
         {"an empty lock", ""},
         {"a number with trailing text", "12abc"},
@@ -262,7 +269,7 @@ TEST_F(SingleInstanceGuardTest, simultaneous_launches_leave_one_instance_that_si
     EXPECT_FALSE(QFile::exists(signalPath()));
 }
 
-TEST_F(SingleInstanceGuardTest, a_runtime_folder_open_to_others_is_made_private_and_one_of_another_user_refused)
+TEST_F(SingleInstanceGuardTest, a_runtime_folder_open_to_others_is_made_private_and_one_of_another_user_gives_no_guard)
 {
     const QString folder = QFileInfo(lockPath()).absolutePath();
     ASSERT_TRUE(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
@@ -288,12 +295,80 @@ TEST_F(SingleInstanceGuardTest, a_runtime_folder_open_to_others_is_made_private_
     test::wait(guard._cleanupLockFile());
     ASSERT_EQ(::chown(path.constData(), ::getuid(), ::getgid()), 0);
 
-    EXPECT_TRUE(check.isFirst);
-    EXPECT_FALSE(check.canSignal);
+    ASSERT_TRUE(check.noGuard.has_value());
+    EXPECT_TRUE(check.noGuard->contains(QStringLiteral("belongs to another user"))) << check.noGuard->toStdString();
     EXPECT_FALSE(QFile::exists(folder + QStringLiteral("/lumivanta.lock")));
     EXPECT_FALSE(QFile::exists(folder + QStringLiteral("/lumivanta.signal")));
     const QString log = logText();
-    EXPECT_TRUE(log.contains(QStringLiteral("startup: single-instance lock failed, running anyway: ")));
     EXPECT_TRUE(log.contains(QStringLiteral("startup: signalling the running instance failed: ")));
     EXPECT_TRUE(log.contains(QStringLiteral("app: removing the lock file failed: ")));
+}
+
+TEST_F(SingleInstanceGuardTest, lock_and_signal_files_that_are_not_small_regular_files_are_never_followed_or_waited_on)
+{
+    QTemporaryDir elsewhere;
+    const QString target = elsewhere.filePath(QStringLiteral("target"));
+    // A live process that counts as a running instance: a lock that led to its id would stop us.
+    const test::ProcessNamedLumivanta instance(elsewhere);
+    const QByteArray instancePid = QByteArray::number(instance.pid());
+    const struct
+    {
+        const char *name;
+        std::function<void(const QString &)> make;
+    } entries[] = {
+        {"a FIFO", [](const QString &p) { ASSERT_EQ(::mkfifo(QFile::encodeName(p).constData(), 0600), 0); }},
+        {"a link", [&](const QString &p) { ASSERT_TRUE(QFile::link(target, p)); }},
+        {"a large file", [&](const QString &p) { writeFile(p, QByteArray(64 * 1024, ' ') + instancePid); }},
+    };
+    for (const auto &e : entries) {
+        SCOPED_TRACE(e.name);
+        writeFile(target, "show_window");
+        QFile::remove(lockPath());
+        QFile::remove(signalPath());
+
+        // As the lock, even one that leads to a live instance's id: stale, replaced by a file of our own.
+        writeFile(target, instancePid);
+        e.make(lockPath());
+        int shown = 0;
+        SingleInstanceGuard guard;
+        QElapsedTimer elapsed;
+        elapsed.start();
+        ASSERT_TRUE(test::wait(guard._ensureSingleInstance(countingShow(shown))).isFirst);
+        EXPECT_LT(elapsed.elapsed(), 2000);
+        EXPECT_FALSE(QFileInfo(lockPath()).isSymLink());
+        EXPECT_EQ(readFile(lockPath()), ownPid());
+        EXPECT_EQ(readFile(target), instancePid);
+
+        // As the signal file: removed and reported by the next poll, the window left alone.
+        writeFile(target, "show_window");
+        const qint64 before = logText().size();
+        e.make(signalPath());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !QFileInfo::exists(signalPath()) && !QFileInfo(signalPath()).isSymLink(); }, 2000));
+        EXPECT_EQ(shown, 0);
+        EXPECT_TRUE(logText().mid(before).contains(QStringLiteral("WARN  [main] ipc: reading the signal file failed: ")));
+        EXPECT_EQ(readFile(target), QByteArray("show_window"));
+    }
+}
+
+TEST_F(SingleInstanceGuardTest, without_a_runtime_folder_of_the_session_the_files_live_in_the_users_cache_folder)
+{
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    qunsetenv("XDG_RUNTIME_DIR");
+    const QString cache = qEnvironmentVariable("XDG_CACHE_HOME") + QStringLiteral("/lumivanta");
+    EXPECT_EQ(lockPath(), cache + QStringLiteral("/lumivanta.lock"));
+    struct stat st {};
+    ASSERT_EQ(::lstat(QFile::encodeName(cache).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    EXPECT_EQ(st.st_uid, ::getuid());
+
+    // A folder this user cannot trust gives no guard at all.
+    QDir(cache).removeRecursively();
+    QTemporaryDir other;
+    ASSERT_TRUE(QFile::link(other.path(), cache));
+    SingleInstanceGuard guard;
+    const SingleInstanceCheck check = test::wait(guard._ensureSingleInstance({}));
+    QFile::remove(cache);
+    qputenv("XDG_RUNTIME_DIR", runtime);
+    EXPECT_TRUE(check.noGuard.has_value());
+    EXPECT_TRUE(QDir(other.path()).isEmpty());
 }

@@ -20,6 +20,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace lumivanta;
@@ -408,7 +409,7 @@ TEST_F(Settings, an_unreadable_file_is_set_aside_reported_and_replaced_by_defaul
     };
     std::vector<Case> cases = {
         {"garbage bytes", [&] { writeFile(path, noise); }},
-        {"unterminated section", [&] { writeFile(path, "[General\nfocus_duration_minutes=45\n"); }},
+        {"a header and nothing readable", [&] { writeFile(path, "[General\n\xef\xbb\xbf# only a comment\n"); }},
         {"symlink loop", [&] {
              QDir().mkpath(QFileInfo(path).absolutePath());
              ASSERT_TRUE(QFile::link(path, path));
@@ -437,6 +438,71 @@ TEST_F(Settings, an_unreadable_file_is_set_aside_reported_and_replaced_by_defaul
         EXPECT_EQ(onDisk(QStringLiteral("focus_duration_minutes")).toInt(), 30) << c.name;
         EXPECT_TRUE(QFileInfo(aside).isSymLink() == wasLink && (wasLink || readFile(aside) == before)) << c.name;
     }
+}
+
+TEST_F(Settings, a_file_with_unreadable_lines_keeps_the_readable_entries_and_a_copy_of_the_original)
+{
+    test::ScopedFakeClock clock;
+    const QString aside = path + QStringLiteral(".corrupt-") + QString::number(clock.clock.unixMs());
+    const struct
+    {
+        const char *name;
+        QByteArray content;
+    } cases[] = {
+        {"byte order mark", "\xef\xbb\xbf[General]\nfocus_duration_minutes=45\nis_dark_mode=true\n"},
+        {"comment", "[General]\n# my settings\nfocus_duration_minutes=45\nis_dark_mode=true\n"},
+        {"line without =", "[General]\nfocus_duration_minutes=45\nstray words\nis_dark_mode=true\n"},
+        {"unterminated section", "[General\nfocus_duration_minutes=45\nis_dark_mode=true\n"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(QFileInfo(path).absolutePath()).removeRecursively();
+        reports.clear();
+        writeFile(path, c.content);
+        LogWatch log;
+
+        auto s = started();
+        EXPECT_EQ(s->focusDurationMinutes(), 45);
+        EXPECT_TRUE(s->isDarkMode.value());
+        EXPECT_EQ(s->breakDurationMinutes(), 3);
+        EXPECT_EQ(readFile(aside), c.content);
+        EXPECT_EQ(QFileInfo(aside).permissions() & 0x0077, 0);
+        ASSERT_EQ(reports.size(), 1u);
+        EXPECT_EQ(reports[0].context, (QVariantMap{{"reason", "corrupt_shared_preferences_recovered"}}));
+        const QStringList warnings = log.lines().split(QLatin1Char('\n')).filter(QStringLiteral(" WARN "));
+        ASSERT_EQ(warnings.size(), 1);
+        EXPECT_TRUE(warnings[0].contains(QFileInfo(aside).fileName())) << warnings[0].toStdString();
+
+        // What stays is a file the store reads without complaint.
+        QSettings reread(path, QSettings::IniFormat);
+        EXPECT_EQ(reread.status(), QSettings::NoError);
+        EXPECT_EQ(reread.value(QStringLiteral("focus_duration_minutes")).toInt(), 45);
+        test::wait(s->setBreakDuration(4));
+        EXPECT_EQ(onDisk(QStringLiteral("break_duration_minutes")).toInt(), 4);
+        EXPECT_EQ(onDisk(QStringLiteral("focus_duration_minutes")).toInt(), 45);
+    }
+}
+
+TEST_F(Settings, the_preferences_file_and_its_folder_are_for_this_user_only)
+{
+    const auto mode = [](const QString &p) {
+        struct stat st {};
+        return ::stat(QFile::encodeName(p).constData(), &st) == 0 ? st.st_mode & 0777 : 0u;
+    };
+    const QString folder = QFileInfo(path).absolutePath();
+    {
+        auto s = started();
+        test::wait(s->setFocusDuration(30));
+        EXPECT_EQ(mode(path), 0600u);
+        EXPECT_EQ(mode(folder), 0700u);
+    }
+    // Left readable by an earlier version.
+    ::chmod(QFile::encodeName(folder).constData(), 0755);
+    ::chmod(QFile::encodeName(path).constData(), 0644);
+    auto s = started();
+    EXPECT_EQ(s->focusDurationMinutes(), 30);
+    EXPECT_EQ(mode(path), 0600u);
+    EXPECT_EQ(mode(folder), 0700u);
 }
 
 TEST_F(Settings, a_second_corrupt_file_never_replaces_one_already_set_aside)

@@ -4,27 +4,27 @@
 
 namespace lumivanta::test {
 
-CapturedStdout::CapturedStdout()
+CapturedStdout::CapturedStdout(std::FILE *stream) : _stream(stream)
 {
-    std::fflush(stdout);
+    std::fflush(_stream);
     _file = std::tmpfile();
-    _saved = ::dup(STDOUT_FILENO);
-    ::dup2(::fileno(_file), STDOUT_FILENO);
+    _saved = ::dup(::fileno(_stream));
+    ::dup2(::fileno(_file), ::fileno(_stream));
 }
 
 CapturedStdout::~CapturedStdout()
 {
     const QByteArray captured = text().toUtf8();
-    ::dup2(_saved, STDOUT_FILENO);
+    ::dup2(_saved, ::fileno(_stream));
     ::close(_saved);
     std::fclose(_file);
-    std::fwrite(captured.constData(), 1, static_cast<size_t>(captured.size()), stdout);
-    std::fflush(stdout);
+    std::fwrite(captured.constData(), 1, static_cast<size_t>(captured.size()), _stream);
+    std::fflush(_stream);
 }
 
 QString CapturedStdout::text() const
 {
-    std::fflush(stdout);
+    std::fflush(_stream);
     QByteArray out;
     char buffer[4096];
     ::off_t offset = 0;

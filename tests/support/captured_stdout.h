@@ -1,6 +1,6 @@
 #pragma once
-// Captures what the process writes to standard output while it lives, and passes it on at
-// the end so that it still shows in the test's output.
+// Captures what the process writes to standard output (or to another stream, such as stderr)
+// while it lives, and passes it on at the end so that it still shows in the test's output.
 #include <QString>
 #include <cstdio>
 
@@ -9,7 +9,7 @@ namespace lumivanta::test {
 class CapturedStdout
 {
 public:
-    CapturedStdout();
+    explicit CapturedStdout(std::FILE *stream = stdout);
     ~CapturedStdout();
     CapturedStdout(const CapturedStdout &) = delete;
     CapturedStdout &operator=(const CapturedStdout &) = delete;
@@ -17,6 +17,7 @@ public:
     QString text() const;
 
 private:
+    std::FILE *_stream;
     int _saved = -1;
     std::FILE *_file = nullptr;
 };

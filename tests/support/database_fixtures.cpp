@@ -26,17 +26,17 @@ SQLite::Database open(const QString &path)
     return SQLite::Database(QFile::encodeName(path).toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
 }
 
-// Removes the database files (and their journals) from the support and documents folders; the log stays.
+} // namespace
+
 void clearDatabaseFolders()
 {
     for (const QString &folder : {folders::applicationSupport(), folders::documents()}) {
-        for (const char *suffix : {"", "-journal", "-wal", "-shm"}) {
-            const QString path = folder + QStringLiteral("/lumivanta.db") + QString::fromLatin1(suffix);
+        for (const QString &name : QDir(folder).entryList({QStringLiteral("lumivanta.db*")}, QDir::AllEntries | QDir::System)) {
+            const QString path = folder + QLatin1Char('/') + name;
             QFileInfo(path).isDir() ? (void)QDir(path).removeRecursively() : (void)QFile::remove(path);
         }
     }
 }
-} // namespace
 
 void writeFixtureDatabase(const QString &path, const QString &name)
 {

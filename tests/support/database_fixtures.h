@@ -15,6 +15,9 @@ inline void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.
 
 namespace lumivanta::test {
 
+// Removes the database files (journals and copies set aside included) of the application-support
+// and documents folders.
+void clearDatabaseFolders();
 // Runs tests/fixtures/<name>.sql into a new database file at `path`.
 void writeFixtureDatabase(const QString &path, const QString &name);
 // Runs SQL on a database file through a connection of its own.

@@ -16,10 +16,12 @@ public:
     std::optional<QString> openFailure;   // every open fails with this text
     std::optional<QString> writeFailure;  // every write fails with this text
     std::optional<QString> file;          // what dataFile() answers
+    bool someReadable = false;            // what keepReadable() answers
     int opens = 0;
 
     std::unique_ptr<Preferences> open() override;
     std::optional<QString> dataFile() const override { return file; }
+    bool keepReadable(const QString &) override { return someReadable; }
 };
 
 } // namespace lumivanta::test

@@ -187,9 +187,10 @@ TEST_F(AppLogTest, keeps_at_most_three_files_over_many_rotations)
     EXPECT_LT(QFileInfo(logFile()).size(), 1'048'576 + 21'000);
 }
 
-TEST_F(AppLogTest, three_failed_writes_in_a_row_turn_the_file_off_while_breadcrumbs_go_on)
+TEST_F(AppLogTest, three_failed_writes_in_a_row_turn_the_file_off_while_breadcrumbs_and_standard_error_go_on)
 {
     test::CapturedStdout console;
+    test::CapturedStdout standardError(stderr);
     QDir().mkpath(logFile()); // a folder where the file should be: every open fails
     AppLog::warn(QStringLiteral("a"), QStringLiteral("1"));
     AppLog::warn(QStringLiteral("a"), QStringLiteral("2"));
@@ -216,9 +217,17 @@ TEST_F(AppLogTest, three_failed_writes_in_a_row_turn_the_file_off_while_breadcru
     for (const CrashBreadcrumb &b : crashes.breadcrumbs())
         crumbs.push_back(b.message.toStdString());
     EXPECT_EQ(crumbs, (std::vector<std::string>{"a: 1", "a: 2", "a: 3", "a: 4", "a: 5", "a: 6", "a: 7", "a: 8"}));
+
+    // Every line the file did not get, whole, and none it got.
+    static const QRegularExpression line(QStringLiteral("^2026-03-02 09:00:05\\.007 (WARN |ERROR|INFO ) \\[main\\] a: (\\d)$"),
+                                         QRegularExpression::MultilineOption);
+    QStringList unwritten;
+    for (auto it = line.globalMatch(standardError.text()); it.hasNext();)
+        unwritten << it.next().captured(2);
+    EXPECT_EQ(unwritten, (QStringList{"1", "2", "4", "5", "6", "7", "8"})) << standardError.text().toStdString();
 }
 
-TEST_F(AppLogTest, without_a_log_folder_lines_become_breadcrumbs_only)
+TEST_F(AppLogTest, without_a_log_folder_lines_go_to_breadcrumbs_and_standard_error)
 {
     QDir(logsDir()).removeRecursively();
     QDir().mkpath(folders::applicationSupport());
@@ -229,8 +238,10 @@ TEST_F(AppLogTest, without_a_log_folder_lines_become_breadcrumbs_only)
         EXPECT_TRUE(console.text().startsWith(QStringLiteral("AppLog: no log file, console only: "))) << console.text().toStdString();
     }
     EXPECT_FALSE(AppLog::directory().has_value());
+    test::CapturedStdout standardError(stderr);
     AppLog::error(QStringLiteral("startup"), QStringLiteral("still here"));
     test::wait(AppLog::flush());
+    EXPECT_EQ(standardError.text(), QStringLiteral("2026-03-02 09:00:05.007 ERROR [main] startup: still here\n"));
     EXPECT_EQ(readAll(logsDir()), "not a folder");
     EXPECT_EQ(crashes.breadcrumbs().back().message.toStdString(), "startup: still here");
 }

@@ -73,21 +73,17 @@ void DialogButton::paintEvent(QPaintEvent *)
 StopSessionDialog *StopSessionDialog::open(QWidget *context, Kind kind, std::function<void()> onStop)
 {
     auto *dialog = new StopSessionDialog(context->window(), kind, std::move(onStop));
-    dialog->show();
-    dialog->raise();
-    dialog->setFocus();
+    dialog->showOnTop();
     return dialog;
 }
 
 StopSessionDialog::StopSessionDialog(QWidget *window, Kind kind, std::function<void()> onStop)
-    : QWidget(window), _kind(kind), _onStop(std::move(onStop)), _panel(new QWidget(this))
+    : ModalBarrier(window, barrierOpacity), _kind(kind), _onStop(std::move(onStop)), _panel(new QWidget(this))
 {
     const AppTheme &theme = currentTheme();
     const AppLocalizations &texts = AppLocalizations::of(window);
     const QColor rose = AppColor::roseOn(theme.brightness);
     const bool focus = kind == Kind::focusSession;
-    setFocusPolicy(Qt::StrongFocus);
-
     _title = textLabel(theme.textTheme.headlineSmall, theme.colors.onSurface, false);
     _title->setText(texts.timerStopSession());
     _body = textLabel(focus ? theme.textTheme.bodyLarge : theme.textTheme.bodyMedium, theme.colors.onSurfaceVariant, true);
@@ -121,10 +117,7 @@ StopSessionDialog::StopSessionDialog(QWidget *window, Kind kind, std::function<v
     column->addWidget(_body);
     column->addSpacing(4);
     column->addLayout(buttons);
-    _panel->setFixedWidth(focus ? focusPanelWidth : sessionPanelWidth);
-
-    window->installEventFilter(this);
-    place();
+    setPanel(_panel, focus ? focusPanelWidth : sessionPanelWidth);
 }
 
 QString StopSessionDialog::titleText() const
@@ -137,36 +130,12 @@ QString StopSessionDialog::bodyText() const
     return _body->text();
 }
 
-void StopSessionDialog::place()
+void StopSessionDialog::paintEvent(QPaintEvent *event)
 {
-    setGeometry(parentWidget()->rect());
-    const int w = std::min(_panel->width(), std::max(0, width() - 48));
-    _panel->setFixedWidth(w);
-    const int h = _panel->layout()->heightForWidth(w) > 0 ? _panel->layout()->heightForWidth(w)
-                                                         : _panel->sizeHint().height();
-    _panel->setGeometry((width() - w) / 2, (height() - h) / 2, w, h);
-}
-
-void StopSessionDialog::close()
-{
-    parentWidget()->removeEventFilter(this);
-    hide();
-    deleteLater();
-}
-
-bool StopSessionDialog::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == parentWidget() && event->type() == QEvent::Resize)
-        place();
-    return QWidget::eventFilter(watched, event);
-}
-
-void StopSessionDialog::paintEvent(QPaintEvent *)
-{
+    ModalBarrier::paintEvent(event);
     const AppTheme &theme = currentTheme();
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.fillRect(rect(), withOpacity(Qt::black, barrierOpacity));
     const QRectF box = _panel->geometry();
     const qreal radius = theme.dialog.radius;
     drawBoxShadows(p, box, radius, AppShadow::floating(theme.brightness));
@@ -177,19 +146,9 @@ void StopSessionDialog::paintEvent(QPaintEvent *)
     p.drawPath(shape);
 }
 
-void StopSessionDialog::mousePressEvent(QMouseEvent *event)
+void StopSessionDialog::barrierTapped()
 {
-    // Presses on the panel's own space land here too; only the barrier counts.
-    _barrierPressed = event->button() == Qt::LeftButton && !_panel->geometry().contains(event->position().toPoint());
-    event->accept();
-}
-
-void StopSessionDialog::mouseReleaseEvent(QMouseEvent *event)
-{
-    event->accept();
-    const bool tapped = _barrierPressed && !_panel->geometry().contains(event->position().toPoint());
-    _barrierPressed = false;
-    if (tapped && _kind == Kind::session)
+    if (_kind == Kind::session)
         close();
 }
 

@@ -2,6 +2,7 @@
 // The confirmation before a running session is stopped, as a modal dialog over the window: the
 // controls' form (a warning tile, and a tap beside it does nothing) and the status banner's plain
 // form (a tap beside it closes it). Confirming closes the dialog, then runs the stop action.
+#include "app/widgets/modal_barrier.h"
 #include "app/widgets/tap_target.h"
 
 #include <QPointer>
@@ -33,7 +34,7 @@ private:
     bool _filled;
 };
 
-class StopSessionDialog : public QWidget
+class StopSessionDialog : public ModalBarrier
 {
     Q_OBJECT
 public:
@@ -46,7 +47,6 @@ public:
     static StopSessionDialog *open(QWidget *context, Kind kind, std::function<void()> onStop);
 
     Kind kind() const { return _kind; }
-    QWidget *panel() const { return _panel; }
     DialogButton *cancelButton() const { return _cancel; }
     DialogButton *stopButton() const { return _stop; }
     QString titleText() const;
@@ -56,14 +56,10 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    void barrierTapped() override;
 
 private:
     StopSessionDialog(QWidget *window, Kind kind, std::function<void()> onStop);
-    void close();
-    void place();
 
     Kind _kind;
     std::function<void()> _onStop;
@@ -72,7 +68,6 @@ private:
     QLabel *_body;
     DialogButton *_cancel;
     DialogButton *_stop;
-    bool _barrierPressed = false;
 };
 
 } // namespace lumivanta

@@ -1,0 +1,81 @@
+#include "app/widgets/modal_barrier.h"
+
+#include "app/utils/theme_palette.h"
+
+#include <QEvent>
+#include <QLayout>
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+
+namespace lumivanta {
+
+ModalBarrier::ModalBarrier(QWidget *window, qreal opacity) : QWidget(window), _opacity(opacity)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    window->installEventFilter(this);
+}
+
+void ModalBarrier::setPanel(QWidget *panel, int maxWidth)
+{
+    _panel = panel;
+    _maxWidth = maxWidth;
+    place();
+}
+
+void ModalBarrier::showOnTop()
+{
+    show();
+    raise();
+    setFocus();
+}
+
+void ModalBarrier::place()
+{
+    setGeometry(parentWidget()->rect());
+    if (!_panel)
+        return;
+    const int w = std::min(_maxWidth, std::max(0, width() - 48));
+    _panel->setFixedWidth(w);
+    const int forWidth = _panel->layout() ? _panel->layout()->heightForWidth(w) : _panel->heightForWidth(w);
+    const int h = forWidth > 0 ? forWidth : _panel->sizeHint().height();
+    _panel->setGeometry((width() - w) / 2, std::max(0, (height() - h) / 2), w, h);
+}
+
+void ModalBarrier::close()
+{
+    parentWidget()->removeEventFilter(this);
+    hide();
+    deleteLater();
+}
+
+bool ModalBarrier::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == parentWidget() && event->type() == QEvent::Resize)
+        place();
+    return QWidget::eventFilter(watched, event);
+}
+
+void ModalBarrier::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.fillRect(rect(), withOpacity(Qt::black, _opacity));
+}
+
+void ModalBarrier::mousePressEvent(QMouseEvent *event)
+{
+    // Presses on the panel's own space land here too; only the barrier counts.
+    _barrierPressed = event->button() == Qt::LeftButton && _panel && !_panel->geometry().contains(event->position().toPoint());
+    event->accept();
+}
+
+void ModalBarrier::mouseReleaseEvent(QMouseEvent *event)
+{
+    event->accept();
+    const bool tapped = _barrierPressed && _panel && !_panel->geometry().contains(event->position().toPoint());
+    _barrierPressed = false;
+    if (tapped)
+        barrierTapped();
+}
+
+} // namespace lumivanta
