@@ -95,10 +95,11 @@ void writeAtomically(const QString &path, const QByteArray &content)
         throw AppError(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
 }
 
+// Removes whatever is at `path`, a link itself rather than what it leads to.
 void removeIfExists(const QString &path)
 {
     QFile file(path);
-    if (file.exists() && !file.remove())
+    if (private_files::entryExists(path) && !file.remove())
         throw AppError(QStringLiteral("cannot remove %1: %2").arg(path, file.errorString()));
 }
 
