@@ -32,16 +32,20 @@ public:
     // Shown at `points` in its own colours (no template tinting).
     virtual void setIcon(const QImage &image, int points) = 0;
     virtual void setToolTip(const QString &text) = 0;
-    // Replaces the whole menu; completes once the status item shows the new one.
+    // Replaces the menu's content; completes once the status item shows the new one.
     virtual QCoro::Task<> setContextMenu(QList<TrayMenuItem> items) = 0;
     // Pops the menu up under the pointer unless it is already open.
     virtual void popUpContextMenu() = 0;
+    // Whether the desktop shows the icon: false while it has no tray to put it in.
+    virtual bool isShown() const = 0;
 
 Q_SIGNALS:
     void leftMouseDown();
     void rightMouseDown();
     // Delivered after the menu's own handling of the choice has finished.
     void menuItemClicked(int id);
+    // The desktop's tray appeared after the icon was set up; the icon is in it now.
+    void shown();
 };
 
 } // namespace lumivanta

@@ -141,7 +141,14 @@ QCoro::Task<QSizeF> X11HostWindow::getSize() { co_return QSizeF(window().size())
 
 QCoro::Task<> X11HostWindow::setSize(QSizeF size)
 {
-    window().resize(pixels(size.width()), pixels(size.height()));
+    QWidget &w = window();
+    const QSize wanted(pixels(size.width()), pixels(size.height()));
+    // A size asks for a normal window. The window manager holds a maximised one at the size of
+    // its screen while Qt lays the content out at the size asked for, leaving the rest unpainted.
+    if (w.windowState() & Qt::WindowMaximized)
+        applyWindowStates(w.windowState() & ~Qt::WindowMaximized);
+    states().leaveMaximized();
+    w.resize(wanted);
     co_return;
 }
 

@@ -90,6 +90,25 @@ void sendToRoot(xcb_connection_t *c, xcb_window_t w, xcb_atom_t type, std::array
 }
 } // namespace
 
+void X11WindowStates::leaveMaximized()
+{
+    xcb_connection_t *c = connection();
+    if (!c || !_window || !_window->handle())
+        return;
+    const xcb_atom_t vert = atom(c, "_NET_WM_STATE_MAXIMIZED_VERT");
+    const xcb_atom_t horz = atom(c, "_NET_WM_STATE_MAXIMIZED_HORZ");
+    const xcb_window_t w = xcb_window_t(_window->winId());
+    if (_window->isVisible()) {
+        sendToRoot(c, w, atoms(c).state, {remove, vert, horz, kSourceApplication, 0});
+    } else {
+        std::vector<std::uint32_t> current = cardinals(c, w, atoms(c).state, XCB_ATOM_ATOM);
+        std::erase_if(current, [&](std::uint32_t x) { return x == vert || x == horz; });
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, atoms(c).state, XCB_ATOM_ATOM, 32,
+                            std::uint32_t(current.size()), current.data());
+    }
+    xcb_flush(c);
+}
+
 X11WindowStates::X11WindowStates(QWindow *window) : QObject(window), _window(window)
 {
     window->installEventFilter(this);

@@ -21,6 +21,9 @@ public:
 
     States states() const { return _states; }
     void set(States states, bool on);
+    // Out of the window manager's maximised state, whatever Qt believes: Qt does not see a
+    // maximised state that lies behind full screen.
+    void leaveMaximized();
 
     // Whether the X11 calls are made at all (the xcb platform is running).
     static bool available();

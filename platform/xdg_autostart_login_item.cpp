@@ -51,6 +51,9 @@ void XdgAutostartLoginItem::setEnabled(bool enabled)
     const QString entry = QStringLiteral("[Desktop Entry]\n"
                                          "Type=Application\n"
                                          "Name=Lumivanta\n"
+                                         "Comment=Focus timer with breaks, wellness reminders and a daily health score\n"
+                                         "Comment[de]=Fokus-Timer mit Pausen, Gesundheitserinnerungen und einem täglichen Gesundheitswert\n"
+                                         "Icon=lumivanta\n"
                                          "Exec=%1\n"
                                          "Terminal=false\n"
                                          "X-GNOME-Autostart-enabled=true\n")

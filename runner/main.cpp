@@ -8,6 +8,7 @@
 #include "core/errors.h"
 #include "runner/child_runtime.h"
 #include "runner/main_window.h"
+#include "platform/x11_session.h"
 #include "runner/platform_facilities.h"
 
 #include <QApplication>
@@ -36,8 +37,17 @@ int main(int argc, char **argv)
 {
     using namespace lumivanta;
     installCrashHandlers();
+    if (const std::optional<QString> problem = prepareX11Session()) {
+        std::fputs(qPrintable(*problem + QLatin1Char('\n')), stderr);
+        return 1;
+    }
     Application app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
+    // The name desktops show for it (the tray item's title and the window class come from the
+    // application name), and its desktop entry and icon name. No folder is named after it.
+    QCoreApplication::setApplicationName(QStringLiteral("Lumivanta"));
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Lumivanta"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("lumivanta"));
     const QStringList arguments = app.arguments().mid(1);
 
     if (const std::optional<qint64> windowId = windowIdArgument(arguments)) {

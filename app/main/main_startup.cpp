@@ -47,11 +47,14 @@ void installMainChannel()
         .setMethodCallHandler(mainChannelHandler(mainChannelDeps(getIt())));
 }
 
-// The main window starts hidden. (The overlays for the other displays, three seconds later, come
-// with the secondary windows.)
+// The main window starts hidden, in the tray; without a tray to reach it from, it is shown.
+// (The overlays for the other displays, three seconds later, come with the secondary windows.)
 QCoro::Task<> readyStep()
 {
-    co_await getIt().get<WindowTrayService>().hideWindow();
+    WindowTrayService &windows = getIt().get<WindowTrayService>();
+    co_await windows.hideWindow();
+    if (!windows.tray().iconShown())
+        co_await windows.showWindow();
 }
 
 // Steps 8 to 13: each timed step's failure abandons the rest.
@@ -75,7 +78,7 @@ QCoro::Task<> abandonStartup(SingleInstanceGuard *guard, std::exception_ptr erro
 {
     reportUncaught(error, stack);
     co_await AppLog::flush();
-    co_await CrashReporter::instance().flush(std::chrono::seconds(2));
+    co_await getIt().get<CrashReporter>().flush(std::chrono::seconds(2));
     co_await guard->_cleanupLockFile();
     QCoreApplication::exit(1);
 }
@@ -122,7 +125,7 @@ QCoro::Task<> runMainRuntime(QStringList arguments)
     const bool first = co_await claimSingleInstance(guard);
     if (!first)
         co_return;
-    sendLeftCrashReports();
+    sendLeftCrashReports(getIt().get<CrashReporter>());
 
     installMainChannel();
     launchAtLogin().prepare();
@@ -141,7 +144,10 @@ QCoro::Task<> runMainRuntime(QStringList arguments)
         co_return;
     }
 
-    AppLog::info(kStartup, QStringLiteral("running in the tray"));
+    if (getIt().get<WindowTrayService>().tray().iconShown())
+        AppLog::info(kStartup, QStringLiteral("running in the tray"));
+    else
+        AppLog::warn(kStartup, QStringLiteral("no system tray to show the icon in: showing the window"));
     detach(getIt().get<TimerService>().autostartIfEnabled());
     QuorvellinApp::Deps rootDeps = quorvellinAppDeps(getIt());
     rootDeps.instanceGuard = guard;

@@ -152,8 +152,12 @@ void RollingText::paintEvent(QPaintEvent *)
             draw(boxes[qsizetype(i)], slot.shown, 1, 0);
             continue;
         }
-        draw(boxes[qsizetype(i)], slot.leaving, 1 - t, half * t);
+        // Only the new character moves: it rises from half its height below into its slot while
+        // it fades in. The old one is gone at once, so the two never overlap.
+        p.save();
+        p.setClipRect(boxes[qsizetype(i)]);
         draw(boxes[qsizetype(i)], slot.shown, t, half * (1 - t));
+        p.restore();
     }
 }
 

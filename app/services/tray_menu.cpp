@@ -54,6 +54,8 @@ QCoro::Task<> TrayMenu::_setupTrayIcon()
         QObject::connect(_deps.icon, &TrayIcon::leftMouseDown, context, [this] { onTrayIconMouseDown(); });
         QObject::connect(_deps.icon, &TrayIcon::rightMouseDown, context, [this] { onTrayIconRightMouseDown(); });
         QObject::connect(_deps.icon, &TrayIcon::menuItemClicked, context, [this](int id) { onItemChosen(id); });
+        QObject::connect(_deps.icon, &TrayIcon::shown, context,
+                         [] { AppLog::info(kTray, QStringLiteral("a system tray appeared; the icon is in it")); });
     } catch (...) {
         AppLog::error(kTray, QStringLiteral("setting up the tray icon failed"), errorText(std::current_exception()),
                       currentStack());

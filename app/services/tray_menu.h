@@ -68,6 +68,8 @@ public:
     // Rebuilds the menu when its signature changed. A failed hand-over reaches the caller.
     QCoro::Task<> updateTrayMenu();
     void stopListening();
+    // Whether the desktop shows the icon (it has a tray for it).
+    bool iconShown() const { return _deps.icon && _deps.icon->isShown(); }
 
     // "{language}|{status}|suspended={true|false}" of the menu last handed over; empty at first.
     const QString &lastMenuSignature() const { return _lastMenuSignature; }

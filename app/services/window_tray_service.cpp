@@ -111,6 +111,21 @@ QCoro::Task<> WindowTrayService::minimizeWindow()
     return _serializeWindowOp(QStringLiteral("minimizeWindow"), std::move(op));
 }
 
+QSizeF WindowTrayService::normalSize(const DisplayInfo &primary)
+{
+    return kNormalSize.boundedTo(primary.visibleSize.value_or(primary.size)).expandedTo(kMinimumSize);
+}
+
+QSizeF WindowTrayService::fittedNormalSize()
+{
+    try {
+        return normalSize(_deps.displays->primaryDisplay());
+    } catch (const std::exception &e) {
+        consoleLine(QStringLiteral("⚠️ Error reading the primary display: %1").arg(errorText(e)));
+        return kNormalSize;
+    }
+}
+
 QRectF WindowTrayService::promptFrame(const DisplayInfo &primary)
 {
     const QPointF p = primary.visiblePosition.value_or(QPointF());
@@ -145,7 +160,7 @@ QCoro::Task<> WindowTrayService::showWindowOp()
     co_await window.setMinimumSize(kMinimumSize);
     co_await window.setAlwaysOnTop(false);
     co_await window.setSkipTaskbar(false);
-    co_await window.setSize(kNormalSize);
+    co_await window.setSize(fittedNormalSize());
     co_await window.setTitleBarStyle(TitleBarStyle::hidden, true);
     _deps.appearance->setWindowBackgroundColorToDefaultColor();
     _deps.appearance->removeMaskImage();
@@ -184,7 +199,7 @@ QCoro::Task<> WindowTrayService::restoreMainWindowViewOp()
     const bool maximized = co_await window.isMaximized();
     if (maximized)
         co_await window.unmaximize();
-    co_await window.setSize(kNormalSize);
+    co_await window.setSize(fittedNormalSize());
     co_await centerWindow();
 }
 
@@ -196,7 +211,7 @@ QCoro::Task<> WindowTrayService::restoreFromSnoozeOp()
         co_return;
     co_await window.setAlwaysOnTop(false);
     co_await window.setFullScreen(false);
-    co_await window.setSize(kNormalSize);
+    co_await window.setSize(fittedNormalSize());
 }
 
 QCoro::Task<> WindowTrayService::showWindowBreakOp()

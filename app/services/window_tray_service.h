@@ -77,6 +77,9 @@ public:
     // The prompt panel's frame: 20 points in from the right and bottom of the primary display's
     // visible area (its full size at (0, 0) when it has none).
     static QRectF promptFrame(const DisplayInfo &primary);
+    // The normal window's size, shrunk to the primary display's visible area where it does not
+    // fit there (never below the minimum size).
+    static QSizeF normalSize(const DisplayInfo &primary);
 
     TrayMenu &tray() { return _tray; }
     QCoro::Task<> updateTrayMenu() { return _tray.updateTrayMenu(); }
@@ -95,6 +98,7 @@ private:
     QCoro::Task<> showWindowBreakOp();
     QCoro::Task<> showWindowSnoozeOp(QRectF frame);
     QCoro::Task<> _renegotiateSurfaceWhileVisible();
+    QSizeF fittedNormalSize();
     QCoro::Task<> queue(const char *name, QCoro::Task<> (WindowTrayService::*operation)());
 
     Deps _deps;

@@ -430,6 +430,15 @@ QSize ThemeStyle::sizeFromContents(ContentsType type, const QStyleOption *option
     return QProxyStyle::sizeFromContents(type, option, size, widget);
 }
 
+int ThemeStyle::styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                          QStyleHintReturn *returnData) const
+{
+    // Tooltips are opaque panels; the toolkit's default draws them slightly see-through.
+    if (hint == SH_ToolTipLabel_Opacity)
+        return 255;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+}
+
 QRect ThemeStyle::subElementRect(SubElement element, const QStyleOption *option, const QWidget *widget) const
 {
     if (element == SE_LineEditContents && isTextField(widget, option))

@@ -3,6 +3,8 @@
 #include "app/utils/theme_palette.h"
 
 #include <QEvent>
+#include <QKeyEvent>
+#include <QApplication>
 #include <QLayout>
 #include <QMouseEvent>
 #include <QPainter>
@@ -76,6 +78,38 @@ void ModalBarrier::mouseReleaseEvent(QMouseEvent *event)
     _barrierPressed = false;
     if (tapped)
         barrierTapped();
+}
+
+} // namespace lumivanta
+
+namespace lumivanta {
+
+void ModalBarrier::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        cancelled();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool ModalBarrier::focusNextPrevChild(bool next)
+{
+    // The focus goes round the panel's controls and never reaches the page behind the layer.
+    QList<QWidget *> controls;
+    if (_panel) {
+        for (QWidget *w : _panel->findChildren<QWidget *>()) {
+            if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(this) && w->isEnabled())
+                controls << w;
+        }
+    }
+    if (controls.isEmpty())
+        return true;
+    const qsizetype at = controls.indexOf(QApplication::focusWidget());
+    const qsizetype n = controls.size();
+    const qsizetype to = at < 0 ? (next ? 0 : n - 1) : (at + (next ? 1 : n - 1)) % n;
+    controls[to]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 } // namespace lumivanta

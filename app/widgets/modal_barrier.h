@@ -1,7 +1,8 @@
 #pragma once
 // A modal layer over a whole window: a black barrier at an opacity, and a panel centred on it
 // that keeps its place when the window is resized. A tap on the barrier (not on the panel) is
-// reported; closing hides the layer and deletes it later.
+// reported; closing hides the layer and deletes it later. Escape cancels (closes, by default) and
+// Tab moves only between the panel's own controls.
 #include <QPointer>
 #include <QWidget>
 
@@ -24,11 +25,15 @@ protected:
     // Fills the window and centres the panel again.
     void place();
     virtual void barrierTapped() {}
+    // Escape, as the dialog's Cancel.
+    virtual void cancelled() { close(); }
 
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     qreal _opacity;

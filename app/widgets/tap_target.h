@@ -1,7 +1,8 @@
 #pragma once
 // Base of the kit's tappable views: a press released inside runs the action (not awaited),
-// hover and press show an ink highlight, and the pointer becomes a pointing hand. Without an
-// action the view ignores taps.
+// hover and press show an ink highlight, and the pointer becomes a pointing hand. A tappable view
+// takes the keyboard focus (Tab), shows it with a ring while it came from the keyboard, and Space
+// or Return run the action. Without an action the view ignores taps.
 #include <QWidget>
 #include <functional>
 
@@ -19,9 +20,11 @@ public:
     bool isTappable() const { return bool(_onTap); }
     bool isHovered() const { return _hovered; }
     bool isPressed() const { return _pressed; }
+    // Has the focus, and got it from the keyboard.
+    bool showsFocus() const { return _focusShown && hasFocus(); }
 
 protected:
-    // Hover and press highlight in `ink`, inside `shape`.
+    // Hover and press highlight in `ink`, inside `shape`, and the focus ring along its edge.
     void paintInk(QPainter &painter, const QPainterPath &shape, const QColor &ink) const;
     virtual void tappableChanged() {}
     virtual void hoverChanged() {}
@@ -30,11 +33,15 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     std::function<void()> _onTap;
     bool _hovered = false;
     bool _pressed = false;
+    bool _focusShown = false;
 };
 
 } // namespace lumivanta

@@ -3,6 +3,7 @@
 # autostart entry follows `autostartup_enabled` (written, left alone when it agrees, removed).
 set -euo pipefail
 source "$E2E_HELPERS"
+start_tray_watcher
 prefs="$XDG_CONFIG_HOME/lumivanta/preferences.ini"
 entry="$XDG_CONFIG_HOME/autostart/lumivanta.desktop"
 exe=$(readlink -f "$LUMIVANTA_BIN")

@@ -5,6 +5,7 @@
 # The program's clock is moved ahead past the quiet stretches of each period.
 set -euo pipefail
 source "$E2E_HELPERS"
+start_tray_watcher
 db="$XDG_DATA_HOME/lumivanta/lumivanta.db"
 write_prefs is_first_run=false idle_detection_enabled=false autostart_enabled=false \
   focus_duration_minutes=1 break_duration_minutes=1

@@ -2,6 +2,7 @@
 # Ten launches started at the same moment leave exactly one running instance; the others exit 0.
 set -euo pipefail
 source "$E2E_HELPERS"
+start_tray_watcher
 run="$XDG_RUNTIME_DIR/lumivanta"
 pids=()
 for i in $(seq 10); do

@@ -3,6 +3,7 @@
 # and leaves no single-instance files behind, so the next start is not taken for a second launch.
 set -euo pipefail
 source "$E2E_HELPERS"
+start_tray_watcher
 mkdir -p "$XDG_CONFIG_HOME/lumivanta/preferences.ini" # a folder where the file belongs: settings cannot open
 
 set +e

@@ -4,6 +4,7 @@
 # test host, the program's main runtime built with the tests.
 set -euo pipefail
 source "$E2E_HELPERS"
+start_tray_watcher
 write_prefs is_first_run=false autostart_enabled=false idle_detection_enabled=false
 
 commands="$E2E_OUT/commands"

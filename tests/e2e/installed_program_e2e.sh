@@ -3,6 +3,7 @@
 # end-to-end command hook is in what is installed.
 set -euo pipefail
 source "$E2E_HELPERS"
+start_tray_watcher
 prefix="$HOME/prefix"
 cmake --install "$(dirname "$E2E_BIN")" --prefix "$prefix" >"$E2E_OUT/install.txt"
 [ -x "$prefix/bin/lumivanta" ] || fail "no program installed"

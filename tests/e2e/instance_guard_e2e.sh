@@ -5,6 +5,7 @@
 # the program keeps are the user's alone.
 set -euo pipefail
 source "$E2E_HELPERS"
+start_tray_watcher
 unset XDG_RUNTIME_DIR
 run="$XDG_CACHE_HOME/lumivanta"
 prefs="$XDG_CONFIG_HOME/lumivanta/preferences.ini"

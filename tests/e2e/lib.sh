@@ -162,3 +162,14 @@ start_desktop() {
   done
   fail "the compositor did not start"
 }
+
+# start_tray_watcher: a StatusNotifierWatcher with a host on the test's bus, so the program finds a
+# system tray (without one it shows its window at start).
+start_tray_watcher() {
+  local probe out
+  probe="${E2E_BIN:-$(dirname "$LUMIVANTA_BIN")}/tray_probe"
+  out="$E2E_OUT/tray_watcher.log"
+  "$probe" watch >"$out" 2>&1 &
+  for _ in $(seq 50); do grep -q '^watching$' "$out" 2>/dev/null && return 0; sleep 0.1; done
+  fail "the tray watcher did not start"
+}

@@ -3,6 +3,7 @@
 # the stored theme; the theme applies at start.
 set -euo pipefail
 source "$E2E_HELPERS"
+start_tray_watcher
 shot() {
   local name=$1
   start_app "$name"

@@ -3,6 +3,7 @@
 # starting services; SIGTERM then ends the instance with exit 0 and removes both instance files.
 set -euo pipefail
 source "$E2E_HELPERS"
+start_tray_watcher
 run="$XDG_RUNTIME_DIR/lumivanta"
 
 start_app first

@@ -5,6 +5,7 @@
 # alone; pictures of both pages in both themes and languages.
 set -euo pipefail
 source "$E2E_HELPERS"
+start_tray_watcher
 ini="$XDG_CONFIG_HOME/lumivanta/preferences.ini"
 entry="$XDG_CONFIG_HOME/autostart/lumivanta.desktop"
 

@@ -3,6 +3,7 @@
 # the timer holds until the next working start and stores nothing.
 set -euo pipefail
 source "$E2E_HELPERS"
+start_tray_watcher
 db="$XDG_DATA_HOME/lumivanta/lumivanta.db"
 
 # run <regex>: starts the program, waits for the timer's decision at launch (a log line), stops it.

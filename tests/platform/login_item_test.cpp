@@ -72,6 +72,9 @@ TEST(XdgAutostartLoginItem, entry_is_written_on_enable_and_removed_on_disable)
     EXPECT_TRUE(text.startsWith("[Desktop Entry]\n"));
     EXPECT_TRUE(text.contains("\nType=Application\n"));
     EXPECT_TRUE(text.contains("\nExec=\"/opt/My Apps/lumivanta\"\n"));
+    // Shown by session settings with the application's icon and what it does.
+    EXPECT_TRUE(text.contains("\nIcon=lumivanta\n"));
+    EXPECT_TRUE(text.contains("\nComment=Focus timer with breaks"));
 
     item.setEnabled(false);
     EXPECT_FALSE(QFile::exists(entry));

@@ -15,6 +15,7 @@
 #include <QGridLayout>
 #include <QPointer>
 #include <QTest>
+#include <QVariantAnimation>
 #include <gtest/gtest.h>
 
 using namespace lumivanta;
@@ -43,6 +44,27 @@ TEST(RollingText, only_the_characters_that_change_roll_and_only_while_shown)
     text.setText(QStringLiteral("99:58"));
     EXPECT_FALSE(text.isRolling());
     EXPECT_EQ(text.text(), QStringLiteral("99:58"));
+}
+
+// Half-way through a roll only the incoming digit shows: which digit left makes no difference.
+TEST(RollingText, the_old_digit_does_not_smear_over_the_new_one)
+{
+    QList<QImage> frames;
+    for (const char *old : {"5", "7"}) {
+        RollingText text;
+        text.setTextFont(currentTheme().textTheme.displayLarge.tabularFont());
+        text.resize(80, 60);
+        text.setText(QString::fromLatin1(old));
+        text.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&text));
+        text.setText(QStringLiteral("4"));
+        auto *roll = text.findChild<QVariantAnimation *>();
+        ASSERT_TRUE(roll && text.isRolling());
+        roll->pause();
+        roll->setCurrentTime(RollingText::rollMs / 2);
+        frames << text.grab().toImage();
+    }
+    EXPECT_EQ(frames[0], frames[1]);
 }
 
 TEST(RollingText, digits_keep_their_slots_so_the_time_does_not_jitter)

@@ -20,10 +20,10 @@ TEST_F(WindowTrayServiceTest, normal_show_runs_its_steps_in_order)
     test::wait(s.showWindow());
     EXPECT_EQ(timeline.entries,
               QStringList({"setOpacity(0)", "prompt:end", "restore()", "setFullScreen(false)", "setMinimumSize(400x300)",
-                           "setAlwaysOnTop(false)", "setSkipTaskbar(false)", "setSize(1200x800)",
+                           "setAlwaysOnTop(false)", "setSkipTaskbar(false)", "setSize(1200x775)",
                            "setTitleBarStyle(hidden, buttons true)", "appearance:default background",
-                           "appearance:no mask", "appearance:shadow on", "getSize()", "setPosition(40,12.5)", "show()",
-                           "getSize()", "setSize(1200x801)", "setSize(1200x800)", "setOpacity(1)", "focus()"}));
+                           "appearance:no mask", "appearance:shadow on", "getSize()", "setPosition(40,25)", "show()",
+                           "getSize()", "setSize(1200x776)", "setSize(1200x775)", "setOpacity(1)", "focus()"}));
     EXPECT_TRUE(s.windowVisible.value());
     EXPECT_TRUE(log().contains(QStringLiteral("INFO  [main] window: showWindow done in ")));
 }
@@ -45,8 +45,8 @@ TEST_F(WindowTrayServiceTest, hide_leaves_the_window_hidden_off_the_taskbar_and_
     test::wait(s.minimizeWindow());
     test::wait(s.restoreMainWindowView());
     EXPECT_EQ(timeline.entries, QStringList({"minimize()", "setMinimumSize(400x300)", "setAlwaysOnTop(false)",
-                                             "setFullScreen(false)", "unmaximize()", "setSize(1200x800)", "getSize()",
-                                             "setPosition(40,12.5)"}));
+                                             "setFullScreen(false)", "unmaximize()", "setSize(1200x775)", "getSize()",
+                                             "setPosition(40,25)"}));
     EXPECT_FALSE(window.visible) << "restoring the view must not show the window";
     EXPECT_FALSE(s.windowVisible.value());
 }
@@ -105,7 +105,7 @@ TEST_F(WindowTrayServiceTest, prompt_shape_hands_the_frame_to_the_host_as_decima
     timeline.clear();
     test::wait(s.restoreFromSnooze());
     EXPECT_EQ(timeline.entries, QStringList({"setMinimumSize(400x300)", "setAlwaysOnTop(false)", "setFullScreen(false)",
-                                             "setSize(1200x800)"}));
+                                             "setSize(1200x775)"}));
 }
 
 TEST_F(WindowTrayServiceTest, prompt_waits_for_a_drawn_frame_at_most_its_limit)
@@ -127,7 +127,7 @@ TEST_F(WindowTrayServiceTest, released_normal_show_never_shows_the_window)
     prompt.delays[QStringLiteral("end")] = 300ms; // the show's own run passes its limit before its show step
     test::wait(s.showWindow());
     EXPECT_EQ(s.windowOpGeneration(), 1);
-    ASSERT_TRUE(waitFor(QStringLiteral("setPosition(40,12.5)")));
+    ASSERT_TRUE(waitFor(QStringLiteral("setPosition(40,25)")));
     EXPECT_FALSE(timeline.entries.contains(QStringLiteral("show()")));
     EXPECT_FALSE(window.visible);
     EXPECT_EQ(reports, QList<QVariantMap>({{{"window_op", "showWindow"}, {"reason", "timeout"}}}));
@@ -136,11 +136,11 @@ TEST_F(WindowTrayServiceTest, released_normal_show_never_shows_the_window)
 TEST_F(WindowTrayServiceTest, normal_show_released_after_showing_hides_again)
 {
     WindowTrayService &s = make(100ms);
-    window.delays[QStringLiteral("setSize(1200x801)")] = 300ms; // inside the surface renegotiation
+    window.delays[QStringLiteral("setSize(1200x776)")] = 300ms; // inside the surface renegotiation
     test::wait(s.showWindow());
     ASSERT_TRUE(waitFor(QStringLiteral("hide()")));
     EXPECT_EQ(timeline.since(QStringLiteral("show()")),
-              QStringList({"show()", "getSize()", "setSize(1200x801)", "setSize(1200x800)", "hide()"}));
+              QStringList({"show()", "getSize()", "setSize(1200x776)", "setSize(1200x775)", "hide()"}));
     EXPECT_FALSE(window.visible);
 }
 
@@ -228,4 +228,37 @@ TEST_F(WindowTrayServiceTest, initialize_runs_once_and_a_close_request_hides_to_
     test::wait(window.close());
     QTest::qWait(50);
     EXPECT_EQ(timeline.entries, QStringList({"close()"})) << "a disposed service still listened";
+}
+
+// The normal window keeps its size where the display's visible area holds it, shrinks to that
+// area where it does not (a panel on a small screen), and opens inside it.
+TEST_F(WindowTrayServiceTest, normal_window_fits_the_visible_area)
+{
+    struct Case
+    {
+        const char *name;
+        DisplayInfo primary;
+        const char *size;
+        const char *position;
+    };
+    const Case cases[] = {
+        {"large screen", test::FakeDisplays::display("0", {1920, 1080}, QPointF(0, 0), QSizeF(1920, 1050)), "1200x800", "360,125"},
+        {"1280x800 under a panel", test::FakeDisplays::display("0", {1280, 800}, QPointF(0, 0), QSizeF(1280, 767)), "1200x767", "40,0"},
+        {"1366x768 under a panel", test::FakeDisplays::display("0", {1366, 768}, QPointF(0, 33), QSizeF(1366, 735)), "1200x735", "83,33"},
+        {"narrow", test::FakeDisplays::display("0", {1024, 768}, QPointF(0, 0), QSizeF(1024, 768)), "1024x768", "0,0"},
+        {"no visible area", test::FakeDisplays::display("0", {1024, 600}, std::nullopt, std::nullopt), "1024x600", ""},
+    };
+    for (const Case &c : cases) {
+        displays.displays = {c.primary};
+        WindowTrayService &s = make();
+        timeline.clear();
+        test::wait(s.showWindow());
+        EXPECT_TRUE(timeline.entries.contains(QStringLiteral("setSize(%1)").arg(c.size))) << c.name;
+        if (*c.position) {
+            EXPECT_TRUE(timeline.entries.contains(QStringLiteral("setPosition(%1)").arg(c.position))) << c.name;
+        }
+        timeline.clear();
+        test::wait(s.restoreMainWindowView());
+        EXPECT_TRUE(timeline.entries.contains(QStringLiteral("setSize(%1)").arg(c.size))) << c.name << " (restored view)";
+    }
 }

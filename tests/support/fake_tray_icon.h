@@ -16,12 +16,14 @@ public:
     QList<TrayMenuItem> menu;
     int menuHandovers = 0;
     int popUps = 0;
+    bool inTray = true; // isShown()
     std::optional<QString> setIconFailure; // setIcon throws AppError with this text
 
     void setIcon(const QImage &i, int p) override;
     void setToolTip(const QString &text) override { toolTip = text; }
     QCoro::Task<> setContextMenu(QList<TrayMenuItem> items) override;
     void popUpContextMenu() override { ++popUps; }
+    bool isShown() const override { return inTray; }
 
     void pressLeft() { Q_EMIT leftMouseDown(); }
     void pressRight() { Q_EMIT rightMouseDown(); }

@@ -117,6 +117,38 @@ TEST_F(PillButtonTest, runs_its_action_and_without_one_is_faded_without_shadow)
     QTRY_COMPARE_WITH_TIMEOUT(enabled.shownOpacity(), 0.45, 1000);
 }
 
+// A tappable view takes the focus from Tab and shows it with a ring, not when clicked; Space and
+// Return run it; a view without an action takes no focus.
+TEST_F(PillButtonTest, keyboard_focus_is_visible_and_keys_run_the_action)
+{
+    QWidget window;
+    auto *before = new QWidget(&window);
+    before->setFocusPolicy(Qt::StrongFocus);
+    int pressed = 0;
+    auto *pill = new PillButton(QStringLiteral("Start"), QStringLiteral("play"), Qt::blue, [&] { ++pressed; }, &window);
+    auto *dead = new PillButton(QStringLiteral("Start"), QStringLiteral("play"), Qt::blue, {}, &window);
+    pill->move(0, 20);
+    dead->move(0, 80);
+    window.resize(200, 140);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_EQ(dead->focusPolicy(), Qt::NoFocus);
+    const QImage plain = pill->grab().toImage();
+
+    pill->setFocus(Qt::MouseFocusReason);
+    EXPECT_FALSE(pill->showsFocus());
+    EXPECT_EQ(pill->grab().toImage(), plain) << "a click shows no ring";
+    before->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(before, Qt::Key_Tab);
+    ASSERT_TRUE(pill->hasFocus());
+    EXPECT_TRUE(pill->showsFocus());
+    EXPECT_NE(pill->grab().toImage(), plain) << "the ring shows";
+
+    QTest::keyClick(pill, Qt::Key_Space);
+    QTest::keyClick(pill, Qt::Key_Return);
+    EXPECT_EQ(pressed, 2);
+}
+
 TEST_F(PillButtonTest, is_as_wide_as_its_content)
 {
     PillButton pill(QStringLiteral("Take a break"), QStringLiteral("coffee"), Qt::blue, [] {});

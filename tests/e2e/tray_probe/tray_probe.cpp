@@ -4,6 +4,7 @@
 //   tray_probe menu            print the item's menu: one label per line, submenu entries indented
 //                              by two spaces, separators as "---", disabled entries end in " [disabled]"
 //   tray_probe tooltip         print the item's tooltip title
+//   tray_probe property <name> print a text property of the item (Title, IconName, Id, …)
 //   tray_probe click <label>   choose the menu entry with this label
 //   tray_probe activate        a primary click on the icon
 #include <QCoreApplication>
@@ -219,6 +220,18 @@ int runToolTip()
     return 0;
 }
 
+int runProperty(const QString &name)
+{
+    const std::optional<Item> item = watchedItem();
+    if (!item)
+        return fail(QStringLiteral("no item registered"));
+    const std::optional<QVariant> value = property(item->service, item->path, kItemInterface, name);
+    if (!value)
+        return fail(QStringLiteral("no property %1").arg(name));
+    out(value->toString());
+    return 0;
+}
+
 int runClick(const QString &text)
 {
     const std::optional<Item> item = watchedItem();
@@ -262,11 +275,13 @@ int main(int argc, char **argv)
         return runMenu();
     if (command == QLatin1String("tooltip"))
         return runToolTip();
+    if (command == QLatin1String("property") && args.size() == 2)
+        return runProperty(args.at(1));
     if (command == QLatin1String("click") && args.size() == 2)
         return runClick(args.at(1));
     if (command == QLatin1String("activate"))
         return runActivate();
-    return fail(QStringLiteral("usage: tray_probe watch | menu | tooltip | click <label> | activate"));
+    return fail(QStringLiteral("usage: tray_probe watch | menu | tooltip | property <name> | click <label> | activate"));
 }
 
 #include "tray_probe.moc"

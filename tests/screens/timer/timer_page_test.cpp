@@ -14,6 +14,8 @@
 #include "tests/support/wait.h"
 
 #include <QVBoxLayout>
+#include <QApplication>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace lumivanta;
@@ -164,6 +166,41 @@ TEST_F(TimerPage, the_stop_dialog_of_the_controls_ignores_taps_beside_it_and_sto
     EXPECT_TRUE(focusRows()[0].wasInterrupted);
     EXPECT_EQ(controls->mainButton()->label(), QStringLiteral("Start Lumivanta"));
     EXPECT_TRUE(controls->isSliding()) << "the controls slide in again";
+}
+
+// From the keyboard: Escape cancels either dialog, Tab stays on its two buttons, and Space on
+// the focused button confirms.
+TEST_F(TimerPage, the_stop_dialogs_answer_the_keyboard)
+{
+    start();
+    wait(timer().startFocus());
+    auto *controls = inWindow(new TimerControl(timer(), [] {}, [] {}));
+    showSettled(*window);
+    for (int round = 0; round < 2; ++round) {
+        tap(controls->stopButton());
+        StopSessionDialog *dialog = openDialog(*window);
+        ASSERT_TRUE(dialog);
+        QApplication::setActiveWindow(window.get());
+        ASSERT_EQ(QApplication::focusWidget(), dialog) << "the dialog takes the focus";
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), dialog->cancelButton());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), dialog->stopButton());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), dialog->cancelButton()) << "the focus stays in the dialog";
+        if (round == 0) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            settle();
+            EXPECT_FALSE(openDialog(*window)) << "Escape cancels";
+            EXPECT_EQ(timer()._state.value(), TimerState::focusing);
+        } else {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+            settle();
+            EXPECT_FALSE(openDialog(*window));
+            EXPECT_EQ(timer()._state.value(), TimerState::none) << "Space on Stop Session stops";
+        }
+    }
 }
 
 TEST_F(TimerPage, the_controls_slide_in_when_shown_and_at_state_changes_but_not_for_holds)
