@@ -6,7 +6,6 @@
 #include "app/utils/service_locator.h"
 #include "core/clock.h"
 #include "core/errors.h"
-#include "platform/crash_reporter.h"
 #include "tests/support/wait.h"
 
 #include <QCoreApplication>
@@ -133,7 +132,7 @@ class TestIsolation final : public ::testing::EmptyTestEventListener
         setClock(nullptr);
         setUncaughtErrorHandler({});
         setToolkitErrorHandler({});
-        CrashReporter::instance().init({});
+        AppLog::setCrashReporter(nullptr);
         AppConfig::initializeWith(BundleInfo{});
     }
 
