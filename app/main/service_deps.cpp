@@ -59,6 +59,9 @@ TimerService::Deps timerServiceDeps(ServiceLocator &r)
     deps.notifications = &r.get<NotificationService>();
     ReminderService &reminders = r.get<ReminderService>();
     deps.onFocusSecondTick = [&reminders](int secondsUntilBreak) { reminders.onFocusSecondTick(secondsUntilBreak); };
+    deps.reportError = [](std::exception_ptr error, QVariantMap context, QString stack) {
+        detach(reportThroughErrorLogging(std::move(error), std::move(context), std::move(stack)));
+    };
     return deps;
 }
 
@@ -160,6 +163,7 @@ QuorvellinApp::Deps quorvellinAppDeps(ServiceLocator &r)
     d.hostWindow = &r.get<HostWindow>();
     d.navigation = &r.get<NavigationService>();
     d.timer = &r.get<TimerService>();
+    d.reminders = &r.get<ReminderService>();
     d.timerPage = timerPageServices(r);
     d.breakScreen = breakScreenDeps(r);
     d.settingsScreen = settingsScreenDeps(r);
