@@ -110,6 +110,7 @@ TimerSettingsScreen::Deps timerSettingsScreenDeps(ServiceLocator &r)
     TimerSettingsScreen::Deps d;
     d.settings = &r.get<SettingsService>();
     TimerService *timer = &r.get<TimerService>();
+    d.updateIdleSettings = [timer] { timer->updateIdleSettings(); };
     d.applyWorkingHours = [timer] { return timer->applyWorkingHours(); };
     return d;
 }
