@@ -19,6 +19,7 @@ void ElidedLabel::setText(const QString &text)
     if (text == _text)
         return;
     _text = text;
+    fitHeight();
     updateGeometry();
     update();
 }
@@ -139,6 +140,18 @@ QSize ElidedLabel::sizeHint() const
 QSize ElidedLabel::minimumSizeHint() const
 {
     return QSize(0, sizeHint().height());
+}
+
+void ElidedLabel::fitHeight()
+{
+    if (_maxLines > 1 && width() > 0)
+        setMinimumHeight(heightForWidth(width()));
+}
+
+void ElidedLabel::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    fitHeight();
 }
 
 void ElidedLabel::paintEvent(QPaintEvent *)

@@ -46,9 +46,12 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     TextStyle style() const;
+    // With several lines: tall enough for the lines at the current width, whatever layout holds it.
+    void fitHeight();
 
     QString _text;
     StyleRole _style;

@@ -21,10 +21,10 @@ QStringList cutTexts(const QWidget &view)
 {
     QStringList cut;
     for (const ElidedLabel *label : view.findChildren<ElidedLabel *>())
-        if (label->isVisible() && label->isElided())
+        if (label->isVisible() && (label->isElided() || (label->hasHeightForWidth() && label->height() < label->heightForWidth(label->width()))))
             cut << label->text() + QStringLiteral(" (label)");
     for (const OutlinedButton *button : view.findChildren<OutlinedButton *>())
-        if (button->isVisible() && button->isLabelElided())
+        if (button->isVisible() && (button->isLabelElided() || (button->hasHeightForWidth() && button->height() < button->heightForWidth(button->width()))))
             cut << button->label() + QStringLiteral(" (button)");
     for (const ParagraphText *text : view.findChildren<ParagraphText *>())
         if (text->isVisible() && text->isElided())
