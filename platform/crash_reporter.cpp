@@ -60,12 +60,6 @@ QByteArray envelopeOf(const CrashEvent &event)
 }
 } // namespace
 
-CrashReporter &CrashReporter::instance()
-{
-    static CrashReporter *const reporter = new CrashReporter;
-    return *reporter;
-}
-
 CrashReporter::CrashReporter()
 {
     if (QCoreApplication *app = QCoreApplication::instance(); app && app->thread() != thread())

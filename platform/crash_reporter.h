@@ -43,8 +43,7 @@ class CrashReporter : public QObject
 {
     Q_OBJECT
 public:
-    // The one client of this runtime; never destroyed.
-    static CrashReporter &instance();
+    CrashReporter();
 
     // Takes the options and starts with an empty scope (no tags, no breadcrumbs). A malformed
     // DSN is reported on the console; events are then built and filtered but not sent.
@@ -78,7 +77,6 @@ private:
         QString publicKey;
     };
 
-    CrashReporter();
     static std::optional<Endpoint> parseDsn(const QString &dsn, QString *error);
     void take(CrashException exception, CaptureScope scope);
     void post(const Endpoint &endpoint, const QByteArray &envelope); // this object's thread

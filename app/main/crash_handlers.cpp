@@ -41,13 +41,13 @@ void keepCrashReports()
     }
 }
 
-void sendLeftCrashReports()
+void sendLeftCrashReports(CrashReporter &client)
 {
     const QString folder = fatalCrashReportFolder();
     if (folder.isEmpty())
         return;
     for (FatalCrashReport &report : takeFatalCrashReports(folder))
-        detach(CrashReporter::instance().captureException(report.type, report.message, report.stack));
+        detach(client.captureException(report.type, report.message, report.stack));
 }
 
 } // namespace lumivanta

@@ -3,6 +3,8 @@
 // each write one log line and, where crash reports are sent, leave a report for the next start.
 namespace lumivanta {
 
+class CrashReporter;
+
 // Once per process, at its start.
 void installCrashHandlers();
 
@@ -11,6 +13,6 @@ void installCrashHandlers();
 void keepCrashReports();
 
 // Sends the reports that crashed runtimes left through the error-tracking client, each once.
-void sendLeftCrashReports();
+void sendLeftCrashReports(CrashReporter &client);
 
 } // namespace lumivanta

@@ -2,6 +2,7 @@
 
 #include "app/main/crash_handlers.h"
 #include "app/main/error_handlers.h"
+#include "app/utils/app_log.h"
 #include "app/utils/crash_scrubber.h"
 #include "core/detach.h"
 #include "build_info.h"
@@ -19,17 +20,19 @@ CrashReporterOptions crashReportingOptions(const QString &release)
     return options;
 }
 
-void initCrashReporting(CrashReporterOptions options)
+void initCrashReporting(CrashReporter &client, CrashReporterOptions options)
 {
-    CrashReporter::instance().init(std::move(options));
-    if (CrashReporter::instance().isSending())
+    client.init(std::move(options));
+    AppLog::setCrashReporter(&client);
+    if (client.isSending())
         keepCrashReports();
-    setUncaughtErrorHandler([](std::exception_ptr error, const QString &stack) {
-        detach(CrashReporter::instance().captureException(error, stack));
+    CrashReporter *reporter = &client;
+    setUncaughtErrorHandler([reporter](std::exception_ptr error, const QString &stack) {
+        detach(reporter->captureException(error, stack));
         return true;
     });
-    setToolkitErrorHandler([](std::exception_ptr error, const QString &stack) {
-        detach(CrashReporter::instance().captureException(error, stack));
+    setToolkitErrorHandler([reporter](std::exception_ptr error, const QString &stack) {
+        detach(reporter->captureException(error, stack));
     });
 }
 

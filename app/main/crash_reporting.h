@@ -11,6 +11,7 @@ CrashReporterOptions crashReportingOptions(const QString &release);
 // Initialises the client and installs its handlers for uncaught failures and the toolkit's
 // error reports: each sends the failure with its stack to the client (the uncaught one counts
 // it as handled). Handlers installed later chain to these.
-void initCrashReporting(CrashReporterOptions options);
+// The client also receives the log's lines as breadcrumbs.
+void initCrashReporting(CrashReporter &client, CrashReporterOptions options);
 
 } // namespace lumivanta

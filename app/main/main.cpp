@@ -47,7 +47,10 @@ QCoro::Task<> entry(QStringList arguments)
     getIt().get<WindowAppearance>().initialize();
     co_await AppConfig::initialize();
     AppConfig::printConfig();
-    initCrashReporting(crashReportingOptions(AppConfig::sentryRelease()));
+    // The runtime's error-tracking client; lives until the process exits.
+    auto *crashReporter = new CrashReporter;
+    getIt().registerLazySingleton<CrashReporter>([crashReporter] { return crashReporter; });
+    initCrashReporting(*crashReporter, crashReportingOptions(AppConfig::sentryRelease()));
     co_await _runMainApp(arguments);
 }
 } // namespace

@@ -78,7 +78,7 @@ QCoro::Task<> abandonStartup(SingleInstanceGuard *guard, std::exception_ptr erro
 {
     reportUncaught(error, stack);
     co_await AppLog::flush();
-    co_await CrashReporter::instance().flush(std::chrono::seconds(2));
+    co_await getIt().get<CrashReporter>().flush(std::chrono::seconds(2));
     co_await guard->_cleanupLockFile();
     QCoreApplication::exit(1);
 }
@@ -125,7 +125,7 @@ QCoro::Task<> runMainRuntime(QStringList arguments)
     const bool first = co_await claimSingleInstance(guard);
     if (!first)
         co_return;
-    sendLeftCrashReports();
+    sendLeftCrashReports(getIt().get<CrashReporter>());
 
     installMainChannel();
     launchAtLogin().prepare();

@@ -19,6 +19,7 @@ class DatabaseService;
 class HostWindow;
 class LocaleFrame;
 class NavigationService;
+class ReminderService;
 class SettingsService;
 class SingleInstanceGuard;
 class TimerService;
@@ -37,6 +38,8 @@ public:
         HostWindow *hostWindow = nullptr;
         NavigationService *navigation = nullptr;
         TimerService *timer = nullptr;
+        // The health and reminder pages show nothing without it.
+        ReminderService *reminders = nullptr;
         // Its lock file is removed when the root goes.
         SingleInstanceGuard *instanceGuard = nullptr;
         TimerPageServices timerPage;

@@ -15,6 +15,7 @@
 #include "app/timer/timer_service.h"
 #include "app/utils/service_locator.h"
 #include "platform/freedesktop_notifications.h"
+#include "platform/crash_reporter.h"
 #include "platform/displays.h"
 #include "platform/host_window.h"
 #include "platform/idle_source.h"
@@ -67,7 +68,7 @@ void setupLocator()
     r.registerLazySingleton<WindowTrayService>([] { return new WindowTrayService(windowTrayServiceDeps(getIt())); });
     // The window service behind the timer's seam.
     r.registerLazySingleton<WindowControl>([] { return new WindowTrayWindowControl(getIt().get<WindowTrayService>()); });
-    r.registerLazySingleton<ErrorLoggingService>([] { return new ErrorLoggingService; });
+    r.registerLazySingleton<ErrorLoggingService>([] { return new ErrorLoggingService(getIt().get<CrashReporter>()); });
     r.registerLazySingleton<ReminderService>([] {
         DatabaseService &database = getIt().get<DatabaseService>();
         WindowTrayService &windows = getIt().get<WindowTrayService>();

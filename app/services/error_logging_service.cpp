@@ -30,7 +30,7 @@ QVariantMap ErrorLoggingService::_filterSensitiveContext(const QVariantMap &cont
 QCoro::Task<> ErrorLoggingService::logError(std::exception_ptr error, QVariantMap context, std::optional<QString> stack)
 {
     try {
-        CrashReporter &client = CrashReporter::instance();
+        CrashReporter &client = _client;
         const QVariantMap filtered = _filterSensitiveContext(context);
         // Global scope: these tags stay on every later report of this runtime.
         for (auto it = filtered.cbegin(); it != filtered.cend(); ++it)

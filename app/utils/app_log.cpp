@@ -15,6 +15,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -51,6 +52,12 @@ LogState &state()
 {
     static LogState *const s = new LogState; // outlives every static that might log at exit
     return *s;
+}
+
+std::atomic<CrashReporter *> &crashReporter()
+{
+    static std::atomic<CrashReporter *> client{nullptr};
+    return client;
 }
 
 QString errnoText() { return QString::fromLocal8Bit(std::strerror(errno)); }
@@ -244,8 +251,9 @@ void logLine(LogLevel level, const QString &category, const QString &message, co
     const QString text = _scrubContent(error ? message + QLatin1String(": ") + *error : message);
     const QDateTime now = clock().now();
     const LevelText names = levelText(level);
-    CrashReporter::instance().addBreadcrumb(
-        CrashBreadcrumb{now, category + QLatin1String(": ") + text, category, names.breadcrumb, std::nullopt});
+    if (CrashReporter *client = crashReporter().load())
+        client->addBreadcrumb(
+            CrashBreadcrumb{now, category + QLatin1String(": ") + text, category, names.breadcrumb, std::nullopt});
 
     LogState &s = state();
     QString line;
@@ -344,6 +352,8 @@ std::optional<QString> AppLog::directory()
         return std::nullopt;
     return QFileInfo(*s.file).absolutePath();
 }
+
+void AppLog::setCrashReporter(CrashReporter *client) { crashReporter().store(client); }
 
 void AppLog::logTook(const QString &label, qint64 ms)
 {

@@ -9,6 +9,8 @@
 
 namespace lumivanta {
 
+class CrashReporter;
+
 class AppLog
 {
 public:
@@ -28,6 +30,9 @@ public:
 
     // The folder of the log file, or none.
     static std::optional<QString> directory();
+
+    // The error-tracking client that receives every line as a breadcrumb; none at first. Any thread.
+    static void setCrashReporter(CrashReporter *client);
 
     // Runs `operation` under a stopwatch and logs "<label> took <ms> ms" (also when it fails).
     template<typename Operation>

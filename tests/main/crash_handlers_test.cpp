@@ -66,8 +66,8 @@ TEST(CrashHandlers, reports_left_by_a_crash_go_to_the_error_reporter_once_where_
         },
         testing::KilledBySignal(SIGSEGV), "");
 
-    sendLeftCrashReports();
-    sendLeftCrashReports();
+    sendLeftCrashReports(crashes.client);
+    sendLeftCrashReports(crashes.client);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !crashes.seen.empty(); }, 2000));
     QTest::qWait(50);
     ASSERT_EQ(crashes.seen.size(), 1u);

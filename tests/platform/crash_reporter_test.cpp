@@ -80,14 +80,14 @@ TEST(CrashReporter, sends_a_filtered_envelope_to_the_service)
 {
     LoopbackReceiver receiver;
     test::CrashRecorder crashes(QStringLiteral("http://publickey:oldsecret@127.0.0.1:%1/42").arg(receiver.port()));
-    ASSERT_TRUE(CrashReporter::instance().isSending());
+    ASSERT_TRUE(crashes.client.isSending());
     AppLog::info(QStringLiteral("startup"), QStringLiteral("args [--mail, bob@example.com]"));
-    CrashReporter::instance().addBreadcrumb({QDateTime::currentDateTimeUtc(), QStringLiteral("ipc: connected"),
+    crashes.client.addBreadcrumb({QDateTime::currentDateTimeUtc(), QStringLiteral("ipc: connected"),
                                              QStringLiteral("ipc"), QStringLiteral("info"),
                                              QVariantMap{{QStringLiteral("hostname"), QStringLiteral("box")},
                                                          {QStringLiteral("peer"), QStringLiteral("main")}}});
-    CrashReporter::instance().setTag(QStringLiteral("window_op"), QStringLiteral("show"));
-    CrashReporter::instance().setTag(QStringLiteral("session_id"), QStringLiteral("s-1"));
+    crashes.client.setTag(QStringLiteral("window_op"), QStringLiteral("show"));
+    crashes.client.setTag(QStringLiteral("session_id"), QStringLiteral("s-1"));
 
     const QString home = QDir::homePath();
     const auto error = std::make_exception_ptr(AppError(QStringLiteral("cannot open %1/x.db for bob@example.com").arg(home)));
@@ -95,7 +95,7 @@ TEST(CrashReporter, sends_a_filtered_envelope_to_the_service)
     scope.tags.insert(QStringLiteral("component"), QStringLiteral("lumivanta"));
     scope.extra.insert(QStringLiteral("platform"), QStringLiteral("desktop"));
     const QString stack = currentStack();
-    test::wait(CrashReporter::instance().captureException(error, stack, scope));
+    test::wait(crashes.client.captureException(error, stack, scope));
     QTRY_COMPARE_WITH_TIMEOUT(receiver.requests.size(), size_t(1), 5000);
 
     const Request &r = receiver.requests.front();
@@ -153,14 +153,14 @@ TEST(CrashReporter, sends_a_filtered_envelope_to_the_service)
 TEST(CrashReporter, keeps_the_last_fifty_breadcrumbs_and_sends_nothing_without_a_dsn)
 {
     test::CrashRecorder crashes;
-    EXPECT_FALSE(CrashReporter::instance().isSending());
+    EXPECT_FALSE(crashes.client.isSending());
     for (int i = 0; i < 60; ++i)
         AppLog::info(QStringLiteral("n"), QString::number(i));
     const std::vector<CrashBreadcrumb> crumbs = crashes.breadcrumbs();
     ASSERT_EQ(crumbs.size(), 50u);
     EXPECT_EQ(crumbs.front().message.toStdString(), "n: 10");
     EXPECT_EQ(crumbs.back().message.toStdString(), "n: 59");
-    test::wait(CrashReporter::instance().flush(std::chrono::milliseconds(0)));
+    test::wait(crashes.client.flush(std::chrono::milliseconds(0)));
 }
 
 TEST(CrashReporter, a_bad_or_unreachable_dsn_neither_blocks_nor_throws)
@@ -186,13 +186,13 @@ TEST(CrashReporter, a_bad_or_unreachable_dsn_neither_blocks_nor_throws)
         SCOPED_TRACE(c.dsn.toStdString());
         test::CapturedStdout console;
         test::CrashRecorder crashes(c.dsn);
-        EXPECT_EQ(CrashReporter::instance().isSending(), c.sending);
+        EXPECT_EQ(crashes.client.isSending(), c.sending);
         QElapsedTimer took;
         took.start();
-        EXPECT_NO_THROW(test::wait(CrashReporter::instance().captureException(QStringLiteral("E"), QStringLiteral("x"))));
+        EXPECT_NO_THROW(test::wait(crashes.client.captureException(QStringLiteral("E"), QStringLiteral("x"))));
         EXPECT_LT(took.elapsed(), 500);
         EXPECT_EQ(crashes.sent.size(), 1u); // the hook still ran
-        test::wait(CrashReporter::instance().flush(std::chrono::seconds(10)));
+        test::wait(crashes.client.flush(std::chrono::seconds(10)));
         EXPECT_TRUE(console.text().contains(QLatin1String(c.console))) << console.text().toStdString();
     }
 }
@@ -210,7 +210,7 @@ TEST(CrashReporting, uncaught_failures_and_toolkit_errors_reach_the_client_throu
         sent.push_back(hook(std::move(e)));
         return sent.back();
     };
-    initCrashReporting(std::move(options));
+    initCrashReporting(crashes.client, std::move(options));
     installErrorHandlers(); // the runtime's own handlers chain to the client's
 
     EXPECT_TRUE(reportUncaught(std::make_exception_ptr(AppError(QStringLiteral("lost"))), QStringLiteral(" 0# f in x.so")));

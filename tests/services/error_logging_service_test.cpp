@@ -45,7 +45,7 @@ TEST(ErrorLoggingService, reports_with_scope_tags_that_stay_for_later_events)
 {
     test::ScopedFakeClock time{QDateTime(QDate(2026, 3, 2), QTime(14, 5, 9, 42))};
     test::CrashRecorder crashes;
-    ErrorLoggingService service;
+    ErrorLoggingService service(crashes.client);
     test::wait(service.logError(std::make_exception_ptr(AppError(QStringLiteral("op timed out"))),
                                 {{QStringLiteral("window_op"), QStringLiteral("window_center")},
                                  {QStringLiteral("reason"), QStringLiteral("timeout")},
@@ -71,7 +71,7 @@ TEST(ErrorLoggingService, reports_with_scope_tags_that_stay_for_later_events)
     EXPECT_EQ(crashes.sent[0]->tags.value(QStringLiteral("auth_token")).toStdString(), "[FILTERED]");
 
     // A later, unrelated crash still carries the context tags; not the per-report ones.
-    test::wait(CrashReporter::instance().captureException(std::make_exception_ptr(std::runtime_error("crash"))));
+    test::wait(crashes.client.captureException(std::make_exception_ptr(std::runtime_error("crash"))));
     const auto later = tagsOf(crashes.seen.back());
     EXPECT_EQ(later.at("window_op"), "window_center");
     EXPECT_EQ(later.at("reason"), "timeout");
@@ -82,7 +82,7 @@ TEST(ErrorLoggingService, reports_with_scope_tags_that_stay_for_later_events)
 TEST(ErrorLoggingService, an_empty_context_sets_no_tags)
 {
     test::CrashRecorder crashes;
-    ErrorLoggingService service;
+    ErrorLoggingService service(crashes.client);
     test::wait(service.logError(std::make_exception_ptr(std::logic_error("x")), {}));
     ASSERT_EQ(crashes.seen.size(), 1u);
     EXPECT_EQ(tagsOf(crashes.seen[0]),

@@ -5,6 +5,7 @@
 #include "app/services/launch_at_login.h"
 #include "app/utils/app_log.h"
 #include "app/utils/service_locator.h"
+#include "platform/crash_reporter.h"
 #include "platform/ini_preferences_store.h"
 #include "platform/launch_at_startup_handler.h"
 #include "platform/xdg_autostart_login_item.h"
@@ -627,7 +628,9 @@ TEST_F(Settings, changing_launch_at_login_changes_the_item_and_never_fails)
 TEST(SettingsServiceWiring, the_default_service_follows_the_preferences_file_into_the_autostart_entry)
 {
     getIt().resetForTests();
-    getIt().registerLazySingleton<ErrorLoggingService>([] { return new ErrorLoggingService; });
+    // Leaked, as the registry's services are.
+    auto *crashReporter = new CrashReporter;
+    getIt().registerLazySingleton<ErrorLoggingService>([crashReporter] { return new ErrorLoggingService(*crashReporter); });
     MethodChannel(QStringLiteral("launch_at_startup"), hostMessenger())
         .setMethodCallHandler(launchAtStartupHandler(std::make_shared<XdgAutostartLoginItem>()));
     launchAtLogin().prepare();

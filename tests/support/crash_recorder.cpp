@@ -1,6 +1,7 @@
 #include "tests/support/crash_recorder.h"
 
 #include "app/main/crash_reporting.h"
+#include "app/utils/app_log.h"
 #include "app/utils/crash_scrubber.h"
 #include "tests/support/wait.h"
 
@@ -15,14 +16,15 @@ CrashRecorder::CrashRecorder(QString dsn)
         sent.push_back(filterSensitiveData(std::move(event)));
         return sent.back();
     };
-    CrashReporter::instance().init(std::move(options));
+    client.init(std::move(options));
+    AppLog::setCrashReporter(&client);
 }
 
-CrashRecorder::~CrashRecorder() { CrashReporter::instance().init({}); }
+CrashRecorder::~CrashRecorder() { AppLog::setCrashReporter(nullptr); }
 
 std::vector<CrashBreadcrumb> CrashRecorder::breadcrumbs()
 {
-    wait(CrashReporter::instance().captureException(QStringLiteral("Probe"), QStringLiteral("probe")));
+    wait(client.captureException(QStringLiteral("Probe"), QStringLiteral("probe")));
     std::vector<CrashBreadcrumb> out = seen.back().breadcrumbs;
     seen.pop_back();
     sent.pop_back();

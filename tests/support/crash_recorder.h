@@ -1,7 +1,7 @@
 #pragma once
-// Sets up the crash-reporting client for a test with the application's options, a DSN of the
-// test's choice (none by default) and a before-send hook that runs the real event filter and
-// keeps every event it saw and what the filter let through.
+// A crash-reporting client for a test with the application's options, a DSN of the test's choice
+// (none by default) and a before-send hook that runs the real event filter and keeps every event
+// it saw and what the filter let through. The log's lines are its breadcrumbs while it lives.
 #include "platform/crash_reporter.h"
 
 #include <vector>
@@ -12,10 +12,11 @@ class CrashRecorder
 {
 public:
     explicit CrashRecorder(QString dsn = {});
-    ~CrashRecorder(); // leaves a client without hook or DSN
+    ~CrashRecorder();
     CrashRecorder(const CrashRecorder &) = delete;
     CrashRecorder &operator=(const CrashRecorder &) = delete;
 
+    CrashReporter client;
     std::vector<CrashEvent> seen;                 // as built by the client
     std::vector<std::optional<CrashEvent>> sent;  // after the filter; none when dropped
 

@@ -1,0 +1,2 @@
+// Must not compile: core sees no layer above it.
+#include "platform/folders.h"

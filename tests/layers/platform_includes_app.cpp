@@ -1,0 +1,2 @@
+// Must not compile: platform sees only core.
+#include "app/utils/app_log.h"
