@@ -46,7 +46,7 @@ QCoro::Task<> TimerService::_putOnHold(QDateTime until)
 
 QCoro::Task<> TimerService::suspend(std::chrono::seconds duration)
 {
-    return putOnHold(_now().addSecs(duration.count()));
+    return putOnHold(clock().now().addSecs(duration.count()));
 }
 
 QCoro::Task<> TimerService::_enterHold(QDateTime until, HoldReason reason)
@@ -128,8 +128,9 @@ void TimerService::_onHoldTimer()
     const std::optional<QDateTime> until = suspendedUntil.value();
     if (!until)
         return;
-    if (_now() < *suspendedUntil.value())
-        _armHoldTimer(*suspendedUntil.value());
+    // A step of the clock is taken up by the transitions; here the wall clock is only read.
+    if (clock().now() < *until)
+        _armHoldTimer(*until);
     else
         _serialize([this] { return _handleSuspensionExpired(); });
 }
