@@ -47,11 +47,16 @@ void installMainChannel()
         .setMethodCallHandler(mainChannelHandler(mainChannelDeps(getIt())));
 }
 
-// The main window starts hidden, in the tray; without a tray to reach it from, it is shown.
+// The main window starts hidden, in the tray; on a first run, where it holds the onboarding, and
+// without a tray to reach it from, it is shown.
 // (The overlays for the other displays, three seconds later, come with the secondary windows.)
 QCoro::Task<> readyStep()
 {
     WindowTrayService &windows = getIt().get<WindowTrayService>();
+    if (getIt().get<SettingsService>().isFirstRun()) {
+        co_await windows.showWindow();
+        co_return;
+    }
     co_await windows.hideWindow();
     if (!windows.tray().iconShown())
         co_await windows.showWindow();

@@ -164,6 +164,7 @@ QuorvellinApp::Deps quorvellinAppDeps(ServiceLocator &r)
     d.breakScreen = breakScreenDeps(r);
     d.settingsScreen = settingsScreenDeps(r);
     d.timerSettingsScreen = timerSettingsScreenDeps(r);
+    d.onboarding = {&r.get<SettingsService>(), &r.get<ReminderService>()};
     return d;
 }
 
