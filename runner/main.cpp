@@ -6,6 +6,7 @@
 #include "app/main/main.h"
 #include "core/detach.h"
 #include "core/errors.h"
+#include "platform/local_time_zone.h"
 #include "runner/child_runtime.h"
 #include "runner/main_window.h"
 #include "platform/x11_session.h"
@@ -36,6 +37,7 @@ public:
 int main(int argc, char **argv)
 {
     using namespace lumivanta;
+    pinLocalTimeZone();
     installCrashHandlers();
     if (const std::optional<QString> problem = prepareX11Session()) {
         std::fputs(qPrintable(*problem + QLatin1Char('\n')), stderr);
@@ -60,6 +62,7 @@ int main(int argc, char **argv)
         return app.exec();
     }
 
+    followLocalTimeZoneChanges(&app);
     // Lives until the process ends, like the facilities bound to it.
     auto *window = new MainWindow;
     registerPlatformFacilities(platformFacilities(*window, std::make_unique<WindowController>(0, QString()), true));

@@ -197,6 +197,93 @@ public:
     QString healthBreaksEndedEarlyDescription(qint64 count) const override { return QStringLiteral("%1 Pausen vorzeitig beendet - gönnen Sie sich die ganze Pause").arg(count); }
     QString healthOnHoldTitle() const override { return QStringLiteral("Nicht stören"); }
     QString healthOnHoldDescription(qint64 holds) const override { return QStringLiteral("Heute %1× Nicht stören – das erste am Tag ist frei").arg(holds); }
+    // Timer side panel
+    QString sidePanelScoreTitle() const override { return QStringLiteral("Lumivanta-Punktzahl"); }
+    QString sidePanelHealthButton() const override { return QStringLiteral("Gesundheit"); }
+    QString sidePanelLastDays() const override { return QStringLiteral("Letzte 14 Tage"); }
+    QString sidePanelDaysWithData(int k) const override { return QStringLiteral("%1 / 14").arg(k); }
+    QString sidePanelRhythmTitle() const override { return QStringLiteral("Rhythmus heute"); }
+    QString sidePanelScreenTime() const override { return QStringLiteral("Bildschirmzeit"); }
+    QString sidePanelBreak() const override { return QStringLiteral("Pause"); }
+    QString sidePanelNoSessionYet() const override { return QStringLiteral("Noch keine Sitzung heute – Ihr Rhythmus erscheint, sobald Sie starten."); }
+    QString sidePanelSince(const QString &time) const override { return QStringLiteral("seit %1").arg(time); }
+    QString sidePanelNow() const override { return QStringLiteral("jetzt"); }
+    QString sidePanelToday() const override { return QStringLiteral("Heute"); }
+    QString sidePanelBreaksTaken() const override { return QStringLiteral("Pausen genommen"); }
+    QString sidePanelSnoozed() const override { return QStringLiteral("Verschoben"); }
+    QString sidePanelSkipped() const override { return QStringLiteral("Übersprungen"); }
+    QString sidePanelEndedEarly() const override { return QStringLiteral("Früh beendet"); }
+    QString sidePanelOnHold() const override { return QStringLiteral("Nicht stören"); }
+    QString sidePanelMinutes(int minutes) const override { return QStringLiteral("%1 m").arg(minutes); }
+    QString sidePanelHoursMinutes(int hours, int minutes) const override { return QStringLiteral("%1 h %2 m").arg(hours).arg(minutes); }
+    QString sidePanelNoData() const override { return QStringLiteral("—"); }
+    // Health page: score card, analysis and heatmap
+    QString healthScoreTitle() const override { return QStringLiteral("Lumivanta-Punktzahl"); }
+    QString healthBandPerfect() const override { return QStringLiteral("PERFEKT"); }
+    QString healthBandExcellent() const override { return QStringLiteral("AUSGEZEICHNET"); }
+    QString healthBandGood() const override { return QStringLiteral("GUT"); }
+    QString healthBandDecent() const override { return QStringLiteral("ANGEMESSEN"); }
+    QString healthBandNeedsWork() const override { return QStringLiteral("VERBESSERUNG NÖTIG"); }
+    QString healthBandPoor() const override { return QStringLiteral("SCHWACH"); }
+    QString healthBandCritical() const override { return QStringLiteral("KRITISCH"); }
+    QString healthBandPerfectDescription() const override { return QStringLiteral("Perfekte gesunde Arbeitsgewohnheiten!"); }
+    QString healthBandExcellentDescription() const override { return QStringLiteral("Ausgezeichnete Work-Life-Balance!"); }
+    QString healthBandGoodDescription() const override { return QStringLiteral("Gutes Gleichgewicht zwischen Arbeit und Pausen"); }
+    QString healthBandDecentDescription() const override { return QStringLiteral("Angemessene Gewohnheiten mit Verbesserungspotenzial"); }
+    QString healthBandNeedsWorkDescription() const override { return QStringLiteral("Erwägen Sie, regelmäßigere Pausen zu machen"); }
+    QString healthBandPoorDescription() const override { return QStringLiteral("Arbeitsgewohnheiten bedürfen erheblicher Verbesserung"); }
+    QString healthBandCriticalDescription() const override { return QStringLiteral("Konzentrieren Sie sich auf gesündere Arbeitsmuster"); }
+    QString healthScoreExplanation() const override { return QStringLiteral("So funktioniert Ihre Gesundheitspunktzahl:\n\n🎯 Perfekter Start: Beginnen Sie jeden Tag mit 100 Punkten\n\n✅ Punkte verdienen für:\n• Regelmäßige Pausen (alle 20-45 Min)\n• Gutes Gleichgewicht zwischen Arbeit und Ruhe\n• Perfekte Pauseneinnahmen\n\n⚠️ Punkte verlieren für:\n• Auslassen oder Verschieben von Pausen\n• Lange Sitzungen ohne Pausen\n\n📊 Punktzahl wird automatisch aktualisiert"); }
+    QString healthTodaysAnalysis() const override { return QStringLiteral("Heutige Analyse"); }
+    QString healthViewAllFactors(int n) const override { return QStringLiteral("Alle %1 Faktoren anzeigen").arg(n); }
+    QString healthDetailedAnalysis() const override { return QStringLiteral("Detaillierte Lumivanta-Analyse"); }
+    QString healthClose() const override { return QStringLiteral("Schließen"); }
+    QString heatmapTitle() const override { return QStringLiteral("Lumivanta-Punktzahl-Verlauf"); }
+    QString heatmapMonday() const override { return QStringLiteral("Mo"); }
+    QString heatmapWednesday() const override { return QStringLiteral("Mi"); }
+    QString heatmapFriday() const override { return QStringLiteral("Fr"); }
+    QString heatmapScoreOn(int score, const QString &date) const override { return QStringLiteral("Punktzahl: %1 am %2").arg(score).arg(date); }
+    QString heatmapNoActivity(const QString &date) const override { return QStringLiteral("Keine Aktivität am %1").arg(date); }
+    QString heatmapLess() const override { return QStringLiteral("Weniger"); }
+    QString heatmapMore() const override { return QStringLiteral("Mehr"); }
+    // Reminder page and the completion card
+    QString remindersTitle() const override { return QStringLiteral("Wellness-Erinnerungen"); }
+    QString remindersSubtitle() const override { return QStringLiteral("Diese Erinnerungen laufen nur während der Bildschirmzeit und pausieren in den Pausen."); }
+    QString remindersNew() const override { return QStringLiteral("Neue Erinnerung"); }
+    QString remindersLoading() const override { return QStringLiteral("Erinnerungen werden geladen..."); }
+    QString remindersFooter() const override { return QStringLiteral("Kurz vor einer Pause bleibt eine Erinnerung still – die Pause übernimmt. Tippen Sie im Hinweis auf „Erledigt“, um mitzuzählen."); }
+    QString remindersEvery(qint64 minutes) const override { return QStringLiteral("Alle %1 Min.").arg(minutes); }
+    QString remindersDoneToday(int count) const override { return QStringLiteral("Heute %1× erledigt").arg(count); }
+    QString remindersEmpty() const override { return QStringLiteral("Noch keine Erinnerungen – legen Sie die erste an."); }
+    QString remindersRestoreHidden(int count) const override { return QStringLiteral("Ausgeblendete wiederherstellen (%1)").arg(count); }
+    QString doneCardTitle() const override { return QStringLiteral("Erledigt"); }
+    QString doneCardSubtitle() const override { return QStringLiteral("Wie oft Sie einer Erinnerung gefolgt sind"); }
+    QString doneCardToday() const override { return QStringLiteral("Heute"); }
+    QString doneCardWeek() const override { return QStringLiteral("Woche"); }
+    QString doneCardMonth() const override { return QStringLiteral("Monat"); }
+    QString doneCardHint() const override { return QStringLiteral("Tippen Sie im Hinweis auf „Erledigt“, dann wird es hier gezählt."); }
+    // Reminder editor
+    QString editorNewTitle() const override { return QStringLiteral("Neue Erinnerung"); }
+    QString editorEditTitle() const override { return QStringLiteral("Erinnerung bearbeiten"); }
+    QString editorClose() const override { return QStringLiteral("Schließen"); }
+    QString editorTextLabel() const override { return QStringLiteral("Text"); }
+    QString editorTitleHint() const override { return QStringLiteral("z. B. Schultern lockern"); }
+    QString editorMessageHint() const override { return QStringLiteral("Ein kurzer, freundlicher Hinweis"); }
+    QString editorKeepDefaultText() const override { return QStringLiteral("Leer lassen für den Standardtext."); }
+    QString editorIconLabel() const override { return QStringLiteral("Symbol"); }
+    QString editorColorLabel() const override { return QStringLiteral("Farbe"); }
+    QString editorRhythmLabel() const override { return QStringLiteral("Rhythmus"); }
+    QString editorRemindEvery() const override { return QStringLiteral("Erinnern alle"); }
+    QString editorIntervalMinutes(qint64 minutes) const override { return QStringLiteral("%1 min").arg(minutes); }
+    QString editorOnlyAtCertainTimes() const override { return QStringLiteral("Nur zu bestimmten Zeiten"); }
+    QString editorAllDayLong() const override { return QStringLiteral("Den ganzen Tag"); }
+    QString editorFrom() const override { return QStringLiteral("Von"); }
+    QString editorUntil() const override { return QStringLiteral("Bis"); }
+    QString editorDone() const override { return QStringLiteral("Erledigt"); }
+    QString editorHide() const override { return QStringLiteral("Ausblenden"); }
+    QString editorDelete() const override { return QStringLiteral("Löschen"); }
+    QString editorPreview() const override { return QStringLiteral("Erinnerung anzeigen"); }
+    QString editorSave() const override { return QStringLiteral("Speichern"); }
     // Wellness reminders: built-in titles and messages, the fallback title
     QString reminderPostureTitle() const override { return QStringLiteral("Haltung überprüfen"); }
     QString reminderPostureMessage() const override { return QStringLiteral("Steh auf und streck deinen Rücken"); }

@@ -197,6 +197,93 @@ public:
     QString healthBreaksEndedEarlyDescription(qint64 count) const override { return QStringLiteral("Ended %1 breaks early - give yourself the whole break").arg(count); }
     QString healthOnHoldTitle() const override { return QStringLiteral("On hold"); }
     QString healthOnHoldDescription(qint64 holds) const override { return QStringLiteral("On hold %1× today — the first one each day is free").arg(holds); }
+    // Timer side panel
+    QString sidePanelScoreTitle() const override { return QStringLiteral("Lumivanta Score"); }
+    QString sidePanelHealthButton() const override { return QStringLiteral("Health"); }
+    QString sidePanelLastDays() const override { return QStringLiteral("Last 14 days"); }
+    QString sidePanelDaysWithData(int k) const override { return QStringLiteral("%1 / 14").arg(k); }
+    QString sidePanelRhythmTitle() const override { return QStringLiteral("Today's rhythm"); }
+    QString sidePanelScreenTime() const override { return QStringLiteral("Screen Time"); }
+    QString sidePanelBreak() const override { return QStringLiteral("Break"); }
+    QString sidePanelNoSessionYet() const override { return QStringLiteral("No session yet today — your rhythm shows up once you start."); }
+    QString sidePanelSince(const QString &time) const override { return QStringLiteral("since %1").arg(time); }
+    QString sidePanelNow() const override { return QStringLiteral("now"); }
+    QString sidePanelToday() const override { return QStringLiteral("Today"); }
+    QString sidePanelBreaksTaken() const override { return QStringLiteral("Breaks taken"); }
+    QString sidePanelSnoozed() const override { return QStringLiteral("Snoozed"); }
+    QString sidePanelSkipped() const override { return QStringLiteral("Skipped"); }
+    QString sidePanelEndedEarly() const override { return QStringLiteral("Ended early"); }
+    QString sidePanelOnHold() const override { return QStringLiteral("On hold"); }
+    QString sidePanelMinutes(int minutes) const override { return QStringLiteral("%1 m").arg(minutes); }
+    QString sidePanelHoursMinutes(int hours, int minutes) const override { return QStringLiteral("%1 h %2 m").arg(hours).arg(minutes); }
+    QString sidePanelNoData() const override { return QStringLiteral("—"); }
+    // Health page: score card, analysis and heatmap
+    QString healthScoreTitle() const override { return QStringLiteral("Lumivanta Score"); }
+    QString healthBandPerfect() const override { return QStringLiteral("PERFECT"); }
+    QString healthBandExcellent() const override { return QStringLiteral("EXCELLENT"); }
+    QString healthBandGood() const override { return QStringLiteral("GOOD"); }
+    QString healthBandDecent() const override { return QStringLiteral("DECENT"); }
+    QString healthBandNeedsWork() const override { return QStringLiteral("NEEDS WORK"); }
+    QString healthBandPoor() const override { return QStringLiteral("POOR"); }
+    QString healthBandCritical() const override { return QStringLiteral("CRITICAL"); }
+    QString healthBandPerfectDescription() const override { return QStringLiteral("Perfect healthy work habits!"); }
+    QString healthBandExcellentDescription() const override { return QStringLiteral("Excellent work-life balance!"); }
+    QString healthBandGoodDescription() const override { return QStringLiteral("Good balance between work and breaks"); }
+    QString healthBandDecentDescription() const override { return QStringLiteral("Decent habits with room for improvement"); }
+    QString healthBandNeedsWorkDescription() const override { return QStringLiteral("Consider taking more regular breaks"); }
+    QString healthBandPoorDescription() const override { return QStringLiteral("Work habits need significant improvement"); }
+    QString healthBandCriticalDescription() const override { return QStringLiteral("Focus on building healthier work patterns"); }
+    QString healthScoreExplanation() const override { return QStringLiteral("How Your Health Score Works:\n\n🎯 Perfect Start: Begin each day with 100 points\n\n✅ Earn Points For:\n• Taking regular breaks (every 20-45 min)\n• Maintaining good work-rest balance\n• Perfect break compliance\n\n⚠️ Lose Points For:\n• Skipping or snoozing breaks\n• Long sessions without breaks\n\n📊 Score updates automatically as you work"); }
+    QString healthTodaysAnalysis() const override { return QStringLiteral("Today's Analysis"); }
+    QString healthViewAllFactors(int n) const override { return QStringLiteral("View all %1 factors").arg(n); }
+    QString healthDetailedAnalysis() const override { return QStringLiteral("Detailed Lumivanta Analysis"); }
+    QString healthClose() const override { return QStringLiteral("Close"); }
+    QString heatmapTitle() const override { return QStringLiteral("Lumivanta Score History"); }
+    QString heatmapMonday() const override { return QStringLiteral("Mon"); }
+    QString heatmapWednesday() const override { return QStringLiteral("Wed"); }
+    QString heatmapFriday() const override { return QStringLiteral("Fri"); }
+    QString heatmapScoreOn(int score, const QString &date) const override { return QStringLiteral("Score: %1 on %2").arg(score).arg(date); }
+    QString heatmapNoActivity(const QString &date) const override { return QStringLiteral("No activity on %1").arg(date); }
+    QString heatmapLess() const override { return QStringLiteral("Less"); }
+    QString heatmapMore() const override { return QStringLiteral("More"); }
+    // Reminder page and the completion card
+    QString remindersTitle() const override { return QStringLiteral("Wellness Reminders"); }
+    QString remindersSubtitle() const override { return QStringLiteral("These reminders run only during Screen Time and pause during breaks."); }
+    QString remindersNew() const override { return QStringLiteral("New reminder"); }
+    QString remindersLoading() const override { return QStringLiteral("Loading reminders..."); }
+    QString remindersFooter() const override { return QStringLiteral("Right before a break a reminder stays quiet — the break takes over. Tap “Done” on a reminder to keep count."); }
+    QString remindersEvery(qint64 minutes) const override { return QStringLiteral("Every %1 min").arg(minutes); }
+    QString remindersDoneToday(int count) const override { return QStringLiteral("Done %1× today").arg(count); }
+    QString remindersEmpty() const override { return QStringLiteral("No reminders yet — add your first one."); }
+    QString remindersRestoreHidden(int count) const override { return QStringLiteral("Restore hidden reminders (%1)").arg(count); }
+    QString doneCardTitle() const override { return QStringLiteral("Done"); }
+    QString doneCardSubtitle() const override { return QStringLiteral("How often you followed a reminder"); }
+    QString doneCardToday() const override { return QStringLiteral("Today"); }
+    QString doneCardWeek() const override { return QStringLiteral("Week"); }
+    QString doneCardMonth() const override { return QStringLiteral("Month"); }
+    QString doneCardHint() const override { return QStringLiteral("Tap “Done” on a reminder and it is counted here."); }
+    // Reminder editor
+    QString editorNewTitle() const override { return QStringLiteral("New reminder"); }
+    QString editorEditTitle() const override { return QStringLiteral("Edit reminder"); }
+    QString editorClose() const override { return QStringLiteral("Close"); }
+    QString editorTextLabel() const override { return QStringLiteral("Text"); }
+    QString editorTitleHint() const override { return QStringLiteral("e.g. Roll your shoulders"); }
+    QString editorMessageHint() const override { return QStringLiteral("A short, friendly nudge"); }
+    QString editorKeepDefaultText() const override { return QStringLiteral("Leave empty to keep the default text."); }
+    QString editorIconLabel() const override { return QStringLiteral("Icon"); }
+    QString editorColorLabel() const override { return QStringLiteral("Color"); }
+    QString editorRhythmLabel() const override { return QStringLiteral("Rhythm"); }
+    QString editorRemindEvery() const override { return QStringLiteral("Remind me every"); }
+    QString editorIntervalMinutes(qint64 minutes) const override { return QStringLiteral("%1 min").arg(minutes); }
+    QString editorOnlyAtCertainTimes() const override { return QStringLiteral("Only at certain times"); }
+    QString editorAllDayLong() const override { return QStringLiteral("All day long"); }
+    QString editorFrom() const override { return QStringLiteral("From"); }
+    QString editorUntil() const override { return QStringLiteral("Until"); }
+    QString editorDone() const override { return QStringLiteral("Done"); }
+    QString editorHide() const override { return QStringLiteral("Hide"); }
+    QString editorDelete() const override { return QStringLiteral("Delete"); }
+    QString editorPreview() const override { return QStringLiteral("Preview reminder"); }
+    QString editorSave() const override { return QStringLiteral("Save"); }
     // Wellness reminders: built-in titles and messages, the fallback title
     QString reminderPostureTitle() const override { return QStringLiteral("Check Your Posture"); }
     QString reminderPostureMessage() const override { return QStringLiteral("Stand up and straighten your back"); }

@@ -4,8 +4,13 @@
 #include "app/main/host_window_frame_control.h"
 #include "app/screens/break_activities.h"
 #include "app/screens/break_screen.h"
+#include "app/screens/health/health_screen.h"
 #include "app/screens/home_screen.h"
+#include "app/screens/reminders/reminder_screen.h"
+#include "app/screens/timer/timer_side_panel.h"
 #include "app/services/database_service.h"
+#include "app/stats/statistics_screen.h"
+#include "app/services/reminder_service.h"
 #include "app/services/single_instance_guard.h"
 #include "app/services/window_tray_service.h"
 #include "app/settings/settings_service.h"
@@ -49,7 +54,7 @@ QuorvellinApp::QuorvellinApp(Deps deps, QWidget *parent) : QWidget(parent), _dep
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     if (_showOnboarding) {
-        _onboarding = new OnboardingScreen(_deps.onboarding, [this] { onOnboardingComplete(); }, this);
+        _onboarding = new OnboardingScreen({_deps.settings, _deps.reminders}, [this] { onOnboardingComplete(); }, this);
         layout->addWidget(_onboarding);
     } else {
         buildHome();
@@ -72,18 +77,33 @@ void QuorvellinApp::buildHome()
     SettingsService &settings = *_deps.settings;
     _home = new HomeScreen(*_deps.navigation, [this] { _toggleTheme(); }, settings.isDarkMode.value(), this);
     _home->setWindowControl(_frameControl.get());
-    _home->setTimerState(QBindable<TimerState>(&_deps.timer->_state));
+    _home->setTimerState(_deps.timer->_state.makeBinding());
     const TimerPageServices timerPage = _deps.timerPage;
     const BreakScreen::Deps breakScreen = _deps.breakScreen;
+    ReminderService *reminders = _deps.reminders;
     const SettingsScreen::Deps settingsScreen = _deps.settingsScreen;
     const TimerSettingsScreen::Deps timerSettingsScreen = _deps.timerSettingsScreen;
-    _home->setPageFactory([timerPage, breakScreen, settingsScreen, timerSettingsScreen](NavigationItem page) -> QWidget * {
+    _home->setPageFactory([timerPage, breakScreen, settingsScreen, timerSettingsScreen,
+                           reminders](NavigationItem page) -> QWidget * {
         switch (page) {
         case NavigationItem::timer: {
             TimerScreen::RightColumn column;
             column.breakActivities = [] { return new BreakActivities; };
+            column.dayOverview = [timerPage] {
+                return new TimerSidePanel({*timerPage.database, timerPage.timer->_state.makeBinding(), *timerPage.navigation});
+            };
             return new TimerScreen(timerPage, std::move(column));
         }
+        case NavigationItem::health:
+            if (!reminders)
+                break;
+            return new HealthScreen({*timerPage.database, timerPage.timer->_state.makeBinding(), *reminders});
+        case NavigationItem::reminder:
+            if (!reminders)
+                break;
+            return new ReminderScreen(*reminders);
+        case NavigationItem::statistics:
+            return new StatisticsScreen(*timerPage.database);
         case NavigationItem::breakTime:
             return new BreakScreen(breakScreen);
         case NavigationItem::settings:
@@ -91,8 +111,9 @@ void QuorvellinApp::buildHome()
         case NavigationItem::settingsTimer:
             return new TimerSettingsScreen(timerSettingsScreen);
         default:
-            return HomeScreen::placeholderPage(page);
+            break;
         }
+        return HomeScreen::placeholderPage(page);
     });
     _home->setStatusBannerFactory([timerPage] { return new TimerStatusBanner(timerPage); });
     layout()->addWidget(_home);

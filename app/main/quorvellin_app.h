@@ -21,6 +21,7 @@ class DatabaseService;
 class HostWindow;
 class LocaleFrame;
 class NavigationService;
+class ReminderService;
 class SettingsService;
 class SingleInstanceGuard;
 class TimerService;
@@ -39,13 +40,14 @@ public:
         HostWindow *hostWindow = nullptr;
         NavigationService *navigation = nullptr;
         TimerService *timer = nullptr;
+        // The health and reminder pages show nothing without it.
+        ReminderService *reminders = nullptr;
         // Its lock file is removed when the root goes.
         SingleInstanceGuard *instanceGuard = nullptr;
         TimerPageServices timerPage;
         BreakScreen::Deps breakScreen;
         SettingsScreen::Deps settingsScreen;
         TimerSettingsScreen::Deps timerSettingsScreen;
-        OnboardingScreen::Deps onboarding;
     };
 
     explicit QuorvellinApp(Deps deps, QWidget *parent = nullptr);

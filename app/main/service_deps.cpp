@@ -59,6 +59,9 @@ TimerService::Deps timerServiceDeps(ServiceLocator &r)
     deps.notifications = &r.get<NotificationService>();
     ReminderService &reminders = r.get<ReminderService>();
     deps.onFocusSecondTick = [&reminders](int secondsUntilBreak) { reminders.onFocusSecondTick(secondsUntilBreak); };
+    deps.reportError = [](std::exception_ptr error, QVariantMap context, QString stack) {
+        detach(reportThroughErrorLogging(std::move(error), std::move(context), std::move(stack)));
+    };
     return deps;
 }
 
@@ -107,6 +110,7 @@ TimerSettingsScreen::Deps timerSettingsScreenDeps(ServiceLocator &r)
     TimerSettingsScreen::Deps d;
     d.settings = &r.get<SettingsService>();
     TimerService *timer = &r.get<TimerService>();
+    d.updateIdleSettings = [timer] { timer->updateIdleSettings(); };
     d.applyWorkingHours = [timer] { return timer->applyWorkingHours(); };
     return d;
 }
@@ -160,11 +164,11 @@ QuorvellinApp::Deps quorvellinAppDeps(ServiceLocator &r)
     d.hostWindow = &r.get<HostWindow>();
     d.navigation = &r.get<NavigationService>();
     d.timer = &r.get<TimerService>();
+    d.reminders = &r.get<ReminderService>();
     d.timerPage = timerPageServices(r);
     d.breakScreen = breakScreenDeps(r);
     d.settingsScreen = settingsScreenDeps(r);
     d.timerSettingsScreen = timerSettingsScreenDeps(r);
-    d.onboarding = {&r.get<SettingsService>(), &r.get<ReminderService>()};
     return d;
 }
 

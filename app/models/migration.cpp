@@ -5,6 +5,8 @@
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Transaction.h>
+#include <QStringList>
+#include <iterator>
 
 namespace lumivanta {
 
@@ -23,6 +25,39 @@ void addColumnTolerated(SQLite::Database &db, const TableInfo &table, const char
         addColumn(db, table, column);
     } catch (const std::exception &e) {
         consoleLine(QStringLiteral("Error adding %1: %2").arg(QString::fromUtf8(label), errorText(e)));
+    }
+}
+
+// Indexes on the columns the day and range queries select by; the table texts stay as they are.
+constexpr const char *historyIndexes[][3] = {
+    {"idx_focus_sessions_start_time", "focus_sessions", "start_time"},
+    {"idx_break_sessions_start_time", "break_sessions", "start_time"},
+    {"idx_on_holds_start_time", "on_holds", "start_time"},
+    {"idx_reminder_completions_completed_at", "reminder_completions", "completed_at"},
+};
+
+bool historyIndexesPresent(SQLite::Database &db)
+{
+    QStringList names;
+    for (const auto &index : historyIndexes)
+        names << QStringLiteral("'%1'").arg(QLatin1String(index[0]));
+    const QString sql = QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name IN (%1);")
+                            .arg(names.join(QLatin1Char(',')));
+    return db.execAndGet(sql.toUtf8().constData()).getInt() == int(std::size(historyIndexes));
+}
+
+// An index that cannot be made (its table is missing from a file of a later version) only costs
+// speed: it is passed over with a warning.
+void createHistoryIndexes(SQLite::Database &db)
+{
+    for (const auto &[name, table, column] : historyIndexes) {
+        try {
+            exec(db, QStringLiteral("CREATE INDEX IF NOT EXISTS \"%1\" ON \"%2\" (\"%3\");")
+                         .arg(QLatin1String(name), QLatin1String(table), QLatin1String(column)));
+        } catch (const std::exception &e) {
+            AppLog::warn(QStringLiteral("db"), QStringLiteral("index %1 not created").arg(QLatin1String(name)),
+                         errorText(e));
+        }
     }
 }
 
@@ -57,18 +92,21 @@ void upgrade(SQLite::Database &db, const DatabaseSchema &s, int from)
 void migrateSchema(SQLite::Database &db, const DatabaseSchema &schema)
 {
     const int from = db.execAndGet("PRAGMA user_version;").getInt();
-    if (from == DatabaseSchema::schemaVersion)
+    const bool current = from == DatabaseSchema::schemaVersion;
+    if (current && historyIndexesPresent(db))
         return;
 
     SQLite::Transaction transaction(db);
     if (from == 0) {
         for (const TableInfo *table : schema.allTables())
             exec(db, table->createStatement());
-    } else {
+    } else if (!current) {
         AppLog::info(QStringLiteral("db"), QStringLiteral("migrating schema %1 -> %2").arg(from).arg(DatabaseSchema::schemaVersion));
         upgrade(db, schema, from);
     }
-    exec(db, QStringLiteral("PRAGMA user_version = %1;").arg(DatabaseSchema::schemaVersion));
+    createHistoryIndexes(db);
+    if (!current)
+        exec(db, QStringLiteral("PRAGMA user_version = %1;").arg(DatabaseSchema::schemaVersion));
     transaction.commit();
 }
 

@@ -94,9 +94,9 @@ void HomeScreen::setDarkMode(bool dark)
         _rail->setDarkMode(dark);
 }
 
-void HomeScreen::setTimerState(QBindable<TimerState> state)
+void HomeScreen::setTimerState(QPropertyBinding<TimerState> state)
 {
-    _timerState.setBinding(state.makeBinding());
+    _timerState.setBinding(std::move(state));
 }
 
 void HomeScreen::setPageFactory(PageFactory factory)

@@ -45,7 +45,7 @@ public:
 
     void setDarkMode(bool dark);
     // The timer state the background follows; until it is given, `none`.
-    void setTimerState(QBindable<TimerState> state);
+    void setTimerState(QPropertyBinding<TimerState> state);
     // Pages of the frame and the break page; by default an empty placeholder per page.
     void setPageFactory(PageFactory factory);
     // The status banner under the pages other than the timer page; by default none.

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <SQLiteCpp/Statement.h>
+#include <algorithm>
 
 namespace lumivanta {
 
@@ -20,6 +21,16 @@ const QString fileName = QStringLiteral("/lumivanta.db");
 const char *const journalSuffixes[] = {"-journal", "-wal"};
 
 const QString byStart = QStringLiteral("\"start_time\" ASC");
+
+// A row never ends before it starts, whatever the wall clock did meanwhile.
+template<typename T>
+QDateTime endNoEarlierThanStart(AppDatabase &db, const T &table, std::int64_t id, QDateTime end)
+{
+    const auto rows = db.select(table, Where::equals(QStringLiteral("id"), id));
+    if (!rows.empty() && end < rows.front().startTime)
+        return rows.front().startTime;
+    return end;
+}
 
 bool sameContent(const QString &a, const QString &b)
 {
@@ -102,6 +113,16 @@ void AppDatabase::_openConnection()
     const QString file = folders::applicationSupport() + fileName;
     AppLog::info(QStringLiteral("db"), QStringLiteral("opening %1").arg(file));
     _connection = openDatabaseFile(file, [this](SQLite::Database &db) { migrateSchema(db, *this); });
+    for (const FocusSession &row : select(focusSessions, Where{QStringLiteral("\"end_time\" IS NULL"), {}}))
+        _openAtStart.focus.insert(row.id);
+    for (const BreakSession &row : select(breakSessions, Where{QStringLiteral("\"end_time\" IS NULL"), {}}))
+        _openAtStart.breaks.insert(row.id);
+}
+
+const AppDatabase::OpenRows &AppDatabase::rowsOpenBeforeThisRun()
+{
+    connection();
+    return _openAtStart;
 }
 
 void AppDatabase::_migrateFromDocumentsIfNeeded()
@@ -224,8 +245,8 @@ QCoro::Task<int> AppDatabase::completeFocusSession(std::int64_t id, QDateTime en
                                                    bool interrupted, std::optional<QString> notes)
 {
     FocusSessionsCompanion values;
-    values.endTime = std::optional<QDateTime>(end);
-    values.actualDurationSeconds = std::optional<std::int64_t>(actualSeconds);
+    values.endTime = std::optional<QDateTime>(endNoEarlierThanStart(*this, focusSessions, id, std::move(end)));
+    values.actualDurationSeconds = std::optional<std::int64_t>(std::max<std::int64_t>(0, actualSeconds));
     values.wasCompleted = true;
     values.wasInterrupted = interrupted;
     values.pointsEarned = std::int64_t(0);
@@ -237,8 +258,8 @@ QCoro::Task<int> AppDatabase::completeBreakSession(std::int64_t id, QDateTime en
                                                    std::optional<QString> notes)
 {
     BreakSessionsCompanion values;
-    values.endTime = std::optional<QDateTime>(end);
-    values.actualDurationSeconds = std::optional<std::int64_t>(actualSeconds);
+    values.endTime = std::optional<QDateTime>(endNoEarlierThanStart(*this, breakSessions, id, std::move(end)));
+    values.actualDurationSeconds = std::optional<std::int64_t>(std::max<std::int64_t>(0, actualSeconds));
     values.wasCompleted = true;
     values.healthyActivity = std::optional<QString>();
     values.notes = std::move(notes);
@@ -248,8 +269,8 @@ QCoro::Task<int> AppDatabase::completeBreakSession(std::int64_t id, QDateTime en
 QCoro::Task<> AppDatabase::skipBreakSession(std::int64_t id, QDateTime end, std::int64_t actualSeconds)
 {
     BreakSessionsCompanion values;
-    values.endTime = std::optional<QDateTime>(end);
-    values.actualDurationSeconds = std::optional<std::int64_t>(actualSeconds);
+    values.endTime = std::optional<QDateTime>(endNoEarlierThanStart(*this, breakSessions, id, std::move(end)));
+    values.actualDurationSeconds = std::optional<std::int64_t>(std::max<std::int64_t>(0, actualSeconds));
     values.wasSkipped = true;
     update(breakSessions, values, Where::equals(QStringLiteral("id"), id));
     co_return;

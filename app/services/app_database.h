@@ -5,6 +5,7 @@
 #include "app/models/schema.h"
 
 #include <QCoroTask>
+#include <set>
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Transaction.h>
 #include <exception>
@@ -114,6 +115,15 @@ public:
     // this and every later call fail with the same error.
     SQLite::Database &connection();
 
+    // The ids of the focus and break rows without an end when the file was opened, before this
+    // process wrote anything: the rows an earlier run left open.
+    struct OpenRows
+    {
+        std::set<std::int64_t> focus;
+        std::set<std::int64_t> breaks;
+    };
+    const OpenRows &rowsOpenBeforeThisRun();
+
 private:
     void _openConnection();
     static void _migrateFromDocumentsIfNeeded();
@@ -123,6 +133,7 @@ private:
 
     std::unique_ptr<SQLite::Database> _connection;
     std::exception_ptr _openError;
+    OpenRows _openAtStart;
 };
 
 } // namespace lumivanta

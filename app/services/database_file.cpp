@@ -41,11 +41,16 @@ void makePrivate(const QString &file)
         private_files::restrictIfPresent(file + QLatin1String(suffix));
 }
 
+constexpr int kBusyTimeoutMs = 5000;
+
 std::unique_ptr<SQLite::Database> openChecked(const QString &file, const std::function<void(SQLite::Database &)> &prepare)
 {
     try {
+        // Only the main runtime's UI thread uses the connection: SQLite need not lock.
         auto db = std::make_unique<SQLite::Database>(QFile::encodeName(file).toStdString(),
-                                                     SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+                                                     SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLite::OPEN_NOMUTEX);
+        // Another process reading the file (a backup, a look with the sqlite3 tool) holds it only briefly.
+        db->setBusyTimeout(kBusyTimeoutMs);
         const std::string check = db->execAndGet("PRAGMA quick_check(1);").getString();
         if (check != "ok")
             throw UnusableDatabase(QString::fromStdString(check));

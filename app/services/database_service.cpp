@@ -3,6 +3,8 @@
 #include "core/clock.h"
 #include "core/console.h"
 
+#include <algorithm>
+
 namespace lumivanta {
 
 namespace {
@@ -25,31 +27,36 @@ Companion restoredAt(const QDateTime &last, std::int64_t seconds)
 }
 
 // Deletes each open row of a previous run that started at or after the last-active time or ran
-// less than `minimum` seconds before it, and closes the others with the values of `close`.
+// less than `minimum` seconds before it, and closes the others with the values of `close`. The end
+// is held to the span from the row's start to now: a last-active time from a clock that was off,
+// or a damaged value, cannot stretch or invert a row.
 template<typename T, typename Close>
-void repairOpenRows(AppDatabase &db, const T &table, const std::vector<typename T::RowType> &rows, const QDateTime &last,
-                    std::int64_t minimum, const QString &kind, Close close)
+void repairOpenRows(AppDatabase &db, const T &table, const std::vector<typename T::RowType> &rows,
+                    std::int64_t lastMs, std::int64_t nowMs, std::int64_t minimum, const QString &kind, Close close)
 {
     for (const typename T::RowType &row : rows) {
-        if (row.startTime >= last) {
+        const std::int64_t startMs = row.startTime.toMSecsSinceEpoch();
+        if (startMs >= lastMs) {
             db.remove(table, byId(row.id));
             consoleLine(QStringLiteral("🗑️ Removed invalid %1 session %2").arg(kind).arg(row.id));
             continue;
         }
-        const std::int64_t seconds = row.startTime.secsTo(last);
+        const std::int64_t endMs = std::max(startMs, std::min(lastMs, nowMs));
+        const QDateTime end = QDateTime::fromMSecsSinceEpoch(endMs, Qt::LocalTime);
+        const std::int64_t seconds = row.startTime.secsTo(end);
         if (seconds < minimum) {
             db.remove(table, byId(row.id));
             consoleLine(QStringLiteral("🗑️ Removed short %1 session %2: %3s").arg(kind).arg(row.id).arg(seconds));
             continue;
         }
-        db.update(table, close(seconds), byId(row.id));
+        db.update(table, close(end, seconds), byId(row.id));
         consoleLine(QStringLiteral("🔧 Restored %1 session %2: %3s").arg(kind).arg(row.id).arg(seconds));
     }
 }
 } // namespace
 
 DatabaseService::DatabaseService(std::unique_ptr<LastActiveStore> lastActive)
-    : sessionUpdate(clock().now()), _lastActive(std::move(lastActive)), _createdAt(clock().now())
+    : sessionUpdate(clock().now()), _lastActive(std::move(lastActive))
 {
 }
 
@@ -160,10 +167,16 @@ std::optional<QDateTime> DatabaseService::readLastActive()
     }
 }
 
-std::optional<QDateTime> DatabaseService::lastActiveBeforeThisRun()
+std::optional<std::int64_t> DatabaseService::lastActiveMsBeforeThisRun()
 {
-    if (!_lastActiveAtStart)
-        _lastActiveAtStart = readLastActive();
+    if (!_lastActiveAtStart) {
+        try {
+            _lastActiveAtStart = _lastActive->readLastActiveMs();
+        } catch (...) {
+            consoleLine(QStringLiteral("❌ Error getting last active time: ") + currentErrorText());
+            return std::nullopt;
+        }
+    }
     return *_lastActiveAtStart;
 }
 
@@ -172,8 +185,7 @@ QCoro::Task<> DatabaseService::saveLastActiveTime()
     try {
         if (!_lastActiveAtStart) {
             try {
-                const std::optional<std::int64_t> ms = _lastActive->readLastActiveMs();
-                _lastActiveAtStart = ms ? std::optional(QDateTime::fromMSecsSinceEpoch(*ms, Qt::LocalTime)) : std::nullopt;
+                _lastActiveAtStart = _lastActive->readLastActiveMs();
             } catch (...) {
                 // Left unset: the repair reads the store itself and reports the failure there.
             }
@@ -191,25 +203,34 @@ QCoro::Task<> DatabaseService::cleanupIncompleteSessionsOnStartup()
 {
     // Runs without suspending: its inputs are read before anything else of this run can write.
     try {
-        const std::optional<QDateTime> last = lastActiveBeforeThisRun();
+        const std::optional<std::int64_t> last = lastActiveMsBeforeThisRun();
         if (!last) {
             consoleLine(QStringLiteral("🧹 No last active time found, skipping cleanup"));
             co_return;
         }
         consoleLine(QStringLiteral("🧹 Cleaning up incomplete sessions. Last active: %1")
-                        .arg(last->toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"))));
-        const Where open{QStringLiteral("\"end_time\" IS NULL AND \"start_time\" < ?"), {sqlSeconds(_createdAt)}};
-        const std::vector<FocusSession> focus = _database.select(_database.focusSessions, open);
-        const std::vector<BreakSession> breaks = _database.select(_database.breakSessions, open);
+                        .arg(QDateTime::fromMSecsSinceEpoch(*last, Qt::LocalTime)
+                                 .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"))));
+        // The rows an earlier run left open, by their ids: a row of this run is never taken for
+        // one, whatever the clock says about its start.
+        const AppDatabase::OpenRows &earlier = _database.rowsOpenBeforeThisRun();
+        const Where open{QStringLiteral("\"end_time\" IS NULL"), {}};
+        std::vector<FocusSession> focus = _database.select(_database.focusSessions, open);
+        std::erase_if(focus, [&](const FocusSession &r) { return !earlier.focus.contains(r.id); });
+        std::vector<BreakSession> breaks = _database.select(_database.breakSessions, open);
+        std::erase_if(breaks, [&](const BreakSession &r) { return !earlier.breaks.contains(r.id); });
+        const std::int64_t lastMs = *last;
+        const std::int64_t nowMs = clock().unixMs();
 
-        repairOpenRows(_database, _database.focusSessions, focus, *last, 60, QStringLiteral("focus"), [&](std::int64_t s) {
-            FocusSessionsCompanion c = restoredAt<FocusSessionsCompanion>(*last, s);
-            c.wasInterrupted = true;
-            c.pointsEarned = (s / 60) * 10;
-            return c;
-        });
-        repairOpenRows(_database, _database.breakSessions, breaks, *last, 30, QStringLiteral("break"),
-                       [&](std::int64_t s) { return restoredAt<BreakSessionsCompanion>(*last, s); });
+        repairOpenRows(_database, _database.focusSessions, focus, lastMs, nowMs, 60, QStringLiteral("focus"),
+                       [](const QDateTime &end, std::int64_t s) {
+                           FocusSessionsCompanion c = restoredAt<FocusSessionsCompanion>(end, s);
+                           c.wasInterrupted = true;
+                           c.pointsEarned = (s / 60) * 10;
+                           return c;
+                       });
+        repairOpenRows(_database, _database.breakSessions, breaks, lastMs, nowMs, 30, QStringLiteral("break"),
+                       [](const QDateTime &end, std::int64_t s) { return restoredAt<BreakSessionsCompanion>(end, s); });
         consoleLine(QStringLiteral("✅ Session cleanup completed"));
     } catch (...) {
         consoleLine(QStringLiteral("❌ Error during session cleanup: ") + currentErrorText());
@@ -253,8 +274,9 @@ QCoro::Task<> DatabaseService::logReminderCompletion(QString id)
 
 QCoro::Task<QHash<QString, int>> DatabaseService::getReminderCompletionCounts(QDateTime date)
 {
-    const DayWindow day = dayWindow(date);
-    co_return co_await getReminderCompletionCountsBetween(day.start, day.end);
+    // The whole local day by the calendar: 23 or 25 hours on the days the clocks change.
+    const QDate day = date.toLocalTime().date();
+    co_return co_await getReminderCompletionCountsBetween(day.startOfDay(), day.addDays(1).startOfDay());
 }
 
 QCoro::Task<QHash<QString, int>> DatabaseService::getReminderCompletionCountsBetween(QDateTime from, QDateTime to)

@@ -67,14 +67,12 @@ private:
     void _notifySessionUpdate();
     QCoro::Task<> incrementFocusCounter(std::int64_t id, bool snooze);
     std::optional<QDateTime> readLastActive();
-    std::optional<QDateTime> lastActiveBeforeThisRun();
+    std::optional<std::int64_t> lastActiveMsBeforeThisRun();
 
     AppDatabase _database;
     std::unique_ptr<LastActiveStore> _lastActive;
-    // Rows that start at or after this moment belong to this run and are never repaired.
-    const QDateTime _createdAt;
-    // The stored last-active time as this run found it, taken before this run's first save.
-    std::optional<std::optional<QDateTime>> _lastActiveAtStart;
+    // The stored last-active time (ms) as this run found it, taken before this run's first save.
+    std::optional<std::optional<std::int64_t>> _lastActiveAtStart;
 };
 
 } // namespace lumivanta

@@ -65,7 +65,8 @@ QCoro::Task<DailyStats> DatabaseService::getStatsForDate(QDateTime date)
     const std::optional<DailySummary> summary = co_await _database.getDailySummary(date);
     std::vector<FocusSession> focus = co_await _database.getFocusSessionsForDate(date);
     std::vector<BreakSession> breaks = co_await _database.getBreakSessionsForDate(date);
-    const NaturalBreakStats natural = co_await getNaturalBreakStats(date);
+    // The natural breaks are among the rows just read: the table is read once.
+    const NaturalBreakStats natural = naturalBreaksOf(breaks);
     const DayWindow day = dayWindow(date);
     const int holds = int(_database.select(_database.onHolds, Where::between(startTime, day.start, day.end)).size());
     co_return dailyStatsOf(summary ? &*summary : nullptr, std::move(focus), std::move(breaks), natural, holds);
@@ -83,11 +84,14 @@ QCoro::Task<QMap<QDateTime, DailyStats>> DatabaseService::getDailyStatsForRange(
     const QDateTime from = firstDate.startOfDay();
     const QDateTime to(lastDate, QTime(23, 59, 59));
 
+    // The start-time indexes give the rows in start order, without a sort; the order within a
+    // day changes no figure.
+    const QString byStart = QStringLiteral("\"start_time\"");
     const std::vector<DailySummary> summaries =
         _database.select(_database.dailySummaries, Where::between(QStringLiteral("date"), from, to));
-    std::vector<FocusSession> focus = _database.select(_database.focusSessions, Where::between(startTime, from, to));
-    std::vector<BreakSession> breaks = _database.select(_database.breakSessions, Where::between(startTime, from, to));
-    const std::vector<OnHold> holds = _database.select(_database.onHolds, Where::between(startTime, from, to));
+    std::vector<FocusSession> focus = _database.select(_database.focusSessions, Where::between(startTime, from, to), byStart);
+    std::vector<BreakSession> breaks = _database.select(_database.breakSessions, Where::between(startTime, from, to), byStart);
+    const std::vector<OnHold> holds = _database.select(_database.onHolds, Where::between(startTime, from, to), byStart);
 
     QHash<QDate, DayRows> days;
     for (const DailySummary &s : summaries) {

@@ -5,17 +5,15 @@
 #include "core/detach.h"
 #include "core/errors.h"
 
-#include <QTimer>
-
 namespace lumivanta {
 
 namespace {
 const QString kCategory = QStringLiteral("idle");
+constexpr std::chrono::seconds kPollInterval{1};
 } // namespace
 
-SystemIdleService::SystemIdleService(int thresholdSeconds, std::unique_ptr<IdleSource> source,
-                                     std::chrono::milliseconds pollInterval)
-    : _thresholdSeconds(thresholdSeconds), _source(std::move(source)), _pollInterval(pollInterval)
+SystemIdleService::SystemIdleService(int thresholdSeconds, std::unique_ptr<IdleSource> source, TimerSource &timers)
+    : _thresholdSeconds(thresholdSeconds), _source(std::move(source)), _timers(timers)
 {
 }
 
@@ -27,10 +25,7 @@ void SystemIdleService::startMonitoring()
         return;
     _isMonitoring = true;
     ++_monitoringRun;
-    _pollTimer = std::make_unique<QTimer>();
-    _pollTimer->setInterval(_pollInterval);
-    QObject::connect(_pollTimer.get(), &QTimer::timeout, _pollTimer.get(), [this] { detach(_checkIdleState()); });
-    _pollTimer->start();
+    _pollTimer = _timers.periodic(kPollInterval, [this] { detach(_checkIdleState()); });
     AppLog::info(kCategory, QStringLiteral("monitoring started, threshold %1s").arg(_thresholdSeconds));
 }
 

@@ -1,22 +1,19 @@
 #pragma once
 // Watches the seconds since the user's last input while monitoring and reports two edges: the
 // user became idle (the threshold was reached) and the user became active again.
+#include "core/timer_source.h"
 #include "platform/idle_source.h"
 
 #include <QCoroTask>
-#include <chrono>
 #include <functional>
 #include <memory>
-
-class QTimer;
 
 namespace lumivanta {
 
 class SystemIdleService
 {
 public:
-    SystemIdleService(int thresholdSeconds, std::unique_ptr<IdleSource> source,
-                      std::chrono::milliseconds pollInterval = std::chrono::seconds(1));
+    SystemIdleService(int thresholdSeconds, std::unique_ptr<IdleSource> source, TimerSource &timers = qtTimers());
     ~SystemIdleService();
     SystemIdleService(const SystemIdleService &) = delete;
     SystemIdleService &operator=(const SystemIdleService &) = delete;
@@ -37,6 +34,9 @@ public:
     int thresholdSeconds() const { return _thresholdSeconds; }
     bool isMonitoring() const { return _isMonitoring; }
     int lastIdleSeconds() const { return _lastIdleSeconds; }
+    // Moves at every start and stop: an edge reported under an earlier value belongs to a
+    // monitoring run that has ended.
+    unsigned monitoringRun() const { return _monitoringRun; }
 
     // Idle edge, given the idle seconds of the poll that found the absence.
     std::function<void(int)> onIdleDetected;
@@ -44,14 +44,14 @@ public:
     std::function<void(int)> onActiveDetected;
 
 private:
-    std::unique_ptr<QTimer> _pollTimer;
+    std::unique_ptr<ScheduledTimer> _pollTimer;
     bool _isIdle = false;
     int _thresholdSeconds;
     bool _isMonitoring = false;
     int _lastIdleSeconds = 0;
     std::unique_ptr<IdleSource> _source;
-    std::chrono::milliseconds _pollInterval;
-    unsigned _monitoringRun = 0; // moves at every start and stop
+    TimerSource &_timers;
+    unsigned _monitoringRun = 0;
     bool _measuring = false;
 };
 

@@ -30,7 +30,7 @@ WindowTrayService::~WindowTrayService() = default;
 
 QCoro::Task<> WindowTrayService::initialize()
 {
-    if (initialized)
+    if (_initialized)
         co_return;
     HostWindow &window = *_deps.hostWindow;
     co_await window.ensureInitialized();
@@ -49,7 +49,7 @@ QCoro::Task<> WindowTrayService::initialize()
     SettingsService *settings = _deps.tray.settings;
     _languageEffect = settings->locale.addNotifier([this] { detach(updateTrayMenu()); });
     detach(updateTrayMenu());
-    initialized = true;
+    _initialized = true;
     AppLog::info(kWindow, QStringLiteral("tray service ready (startup: true, multiple screens: %1)").arg(yesNo(hasMultipleScreens)));
 }
 
@@ -65,7 +65,7 @@ void WindowTrayService::dispose()
 {
     _windowListener.reset();
     _tray.stopListening();
-    initialized = false;
+    _initialized = false;
     consoleLine(QStringLiteral("🪟 WindowTrayService disposed"));
 }
 
@@ -207,7 +207,7 @@ QCoro::Task<> WindowTrayService::restoreFromSnoozeOp()
 {
     HostWindow &window = *_deps.hostWindow;
     co_await window.setMinimumSize(kMinimumSize);
-    if (promptActive)
+    if (_promptActive)
         co_return;
     co_await window.setAlwaysOnTop(false);
     co_await window.setFullScreen(false);
@@ -256,7 +256,7 @@ QCoro::Task<> WindowTrayService::showWindowSnoozeOp(QRectF frame)
         co_await window.setFullScreen(false);
     if (windowOpGeneration() != generation)
         co_return;
-    promptActive = true;
+    _promptActive = true;
     const QCborMap frameArgument{{QStringLiteral("x"), frame.x()},
                                  {QStringLiteral("y"), frame.y()},
                                  {QStringLiteral("width"), frame.width()},
@@ -268,7 +268,7 @@ QCoro::Task<> WindowTrayService::showWindowSnoozeOp(QRectF frame)
 
 QCoro::Task<> WindowTrayService::_endPrompt()
 {
-    promptActive = false;
+    _promptActive = false;
     try {
         const QCborValue reply = co_await _promptChannel.invokeMethod(QStringLiteral("end"));
         if (reply.isTrue())

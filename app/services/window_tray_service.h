@@ -41,12 +41,12 @@ public:
 
     // Run at the end of every hide.
     std::function<void()> onWindowHidden;
-    bool initialized = false;
+    bool initialized() const { return _initialized; }
     bool hasMultipleScreens = false;
     // True while the main window is meant to be on screen in any shape.
     QProperty<bool> windowVisible{false};
     // True from handing the prompt to the host until the prompt is ended.
-    bool promptActive = false;
+    bool promptActive() const { return _promptActive; }
     int windowOpGeneration() const { return _queue.generation(); }
 
     // Once: host-window control and its events, close prevention, the display check, the
@@ -67,7 +67,6 @@ public:
     // Opens a reminder's popup window; never fails.
     QCoro::Task<> showReminder(Reminder reminder, bool preview);
 
-    QCoro::Task<> _serializeWindowOp(QString op, WindowOpQueue::Operation operation);
     // Centres on the primary display; never fails.
     QCoro::Task<> centerWindow();
     // Takes the content back from the host's prompt panel; never fails.
@@ -91,6 +90,7 @@ public:
     void onWindowMinimize();
 
 private:
+    QCoro::Task<> _serializeWindowOp(QString op, WindowOpQueue::Operation operation);
     QCoro::Task<> showWindowOp();
     QCoro::Task<> hideWindowOp();
     QCoro::Task<> restoreMainWindowViewOp();
@@ -101,6 +101,8 @@ private:
     QSizeF fittedNormalSize();
     QCoro::Task<> queue(const char *name, QCoro::Task<> (WindowTrayService::*operation)());
 
+    bool _initialized = false;
+    bool _promptActive = false;
     Deps _deps;
     WindowOpQueue _queue;
     MethodChannel _promptChannel;

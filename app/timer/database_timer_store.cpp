@@ -48,6 +48,37 @@ QCoro::Task<> DatabaseTimerStore::skipBreakSession(std::int64_t actualSeconds, s
     return _database.skipBreakSession(actualSeconds, id);
 }
 
+QCoro::Task<> DatabaseTimerStore::updateBreakSession(std::int64_t id, BreakSessionsCompanion values)
+{
+    co_await _database.updateBreakSession(id, std::move(values));
+}
+
+QCoro::Task<std::optional<BreakSession>> DatabaseTimerStore::latestBreakSessionOfDay(QDateTime now)
+{
+    AppDatabase &db = _database.database();
+    const QDateTime midnight(now.date(), QTime(0, 0));
+    const Where sinceMidnight{QStringLiteral("\"start_time\" >= ?"), {sqlSeconds(midnight)}};
+    const std::vector<BreakSession> rows =
+        db.select(db.breakSessions, sinceMidnight, QStringLiteral("\"start_time\" DESC, \"id\" DESC"));
+    if (rows.empty())
+        co_return std::nullopt;
+    co_return rows.front();
+}
+
+QCoro::Task<> DatabaseTimerStore::removeFocusSession(std::int64_t id)
+{
+    AppDatabase &db = _database.database();
+    db.remove(db.focusSessions, Where::equals(QStringLiteral("id"), id));
+    co_return;
+}
+
+QCoro::Task<> DatabaseTimerStore::removeBreakSession(std::int64_t id)
+{
+    AppDatabase &db = _database.database();
+    db.remove(db.breakSessions, Where::equals(QStringLiteral("id"), id));
+    co_return;
+}
+
 QCoro::Task<std::int64_t> DatabaseTimerStore::startOnHold(QDateTime start, QDateTime plannedEnd)
 {
     return _database.startOnHold(std::move(start), std::move(plannedEnd));

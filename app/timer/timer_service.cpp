@@ -13,6 +13,8 @@
 #include "core/detach.h"
 #include "core/errors.h"
 
+#include <algorithm>
+
 namespace lumivanta {
 
 namespace {
@@ -20,19 +22,6 @@ const QString kTimer = QStringLiteral("timer");
 constexpr std::chrono::milliseconds kTickInterval{400};
 constexpr std::chrono::seconds kHousekeepingInterval{30};
 constexpr std::int64_t kPromptSeconds = 10;
-
-// Marks a focus start or break start as running until the end of the scope.
-class TransitionScope
-{
-public:
-    explicit TransitionScope(bool &running) : _running(running) { _running = true; }
-    ~TransitionScope() { _running = false; }
-    TransitionScope(const TransitionScope &) = delete;
-    TransitionScope &operator=(const TransitionScope &) = delete;
-
-private:
-    bool &_running;
-};
 
 struct PeriodSeconds
 {
@@ -50,6 +39,8 @@ PeriodSeconds periodSeconds(const TimerStatePtr &state)
     return {};
 }
 
+int cellSeconds(std::int64_t seconds) { return int(std::clamp<std::int64_t>(seconds, INT_MIN, INT_MAX)); }
+
 void logFailure(const QString &category, const QString &message)
 {
     AppLog::error(category, message, errorText(std::current_exception()), currentStack());
@@ -63,26 +54,30 @@ TimerService::TimerService(Deps deps)
 {
     consoleLine(QStringLiteral("TimerService created: %1").arg(reinterpret_cast<quintptr>(this), 0, 16));
 
-    _state.setBinding([this] { return timerState.value()->kind(); });
-    _remainingTime.setBinding([this] { return int(periodSeconds(timerState.value()).remaining); });
-    _totalSeconds.setBinding([this] { return int(periodSeconds(timerState.value()).planned); });
-    _showSnoozePromptSignal.setBinding([this] { return showSnoozePrompt.value(); });
-    _suspendedUntilSignal.setBinding([this] { return suspendedUntil.value(); });
-    _holdReasonSignal.setBinding([this] { return holdReason.value(); });
+    _state._cell.setBinding([this] { return timerState.value()->kind(); });
+    _remainingTime._cell.setBinding([this] { return cellSeconds(periodSeconds(timerState.value()).remaining); });
+    _totalSeconds._cell.setBinding([this] { return cellSeconds(periodSeconds(timerState.value()).planned); });
+    _showSnoozePromptSignal._cell.setBinding([this] { return showSnoozePrompt.value(); });
+    _suspendedUntilSignal._cell.setBinding([this] { return suspendedUntil.value(); });
+    _holdReasonSignal._cell.setBinding([this] { return holdReason.value(); });
 
     _disposeTransitionLog = timerState.addNotifier([this] { _logTransition(); });
     _logTransition();
 
     _initializeIdleDetection();
-    detach(_cleanupOnStartup());
+    // The repair is the first transition: nothing of this run starts before it.
+    _serialize([this] { return _cleanupOnStartup(); });
     _startPeriodicTimestampSaving();
-    _workingHoursTimer = _timers.periodic(kHousekeepingInterval, [this] { detach(_checkSchedule()); });
+    _workingHoursTimer = _timers.periodic(kHousekeepingInterval, [this] { _serialize([this] { return _checkSchedule(); }); });
 }
 
-TimerService::~TimerService() = default;
+TimerService::~TimerService()
+{
+    _idle.onIdleDetected = nullptr;
+    _idle.onActiveDetected = nullptr;
+}
 
-// The idle edges of the absence handling are wired here, once, when idle detection is on.
-void TimerService::_initializeIdleDetection() {}
+void TimerService::_serialize(std::function<QCoro::Task<>()> transition) { detach(_serial.run(std::move(transition))); }
 
 QCoro::Task<> TimerService::_cleanupOnStartup()
 {
@@ -98,66 +93,32 @@ void TimerService::_startPeriodicTimestampSaving()
     _timestampTimer = _timers.periodic(kHousekeepingInterval, [this] { detach(_store.saveLastActiveTime()); });
 }
 
-// --- Settings as used ---
-
-void TimerService::_warnOnce(const char *key, int value, const QString &message)
-{
-    const QString k = QString::fromLatin1(key);
-    if (_warnedValues.contains(k) && _warnedValues.value(k) == value)
-        return;
-    _warnedValues.insert(k, value);
-    AppLog::warn(kTimer, message);
-}
-
-int TimerService::_minutesSetting(const char *key, int minutes)
-{
-    if (minutes > 0) {
-        _warnedValues.remove(QString::fromLatin1(key));
-        return minutes;
-    }
-    _warnOnce(key, minutes, QStringLiteral("%1 is %2, using 1 min").arg(QString::fromLatin1(key)).arg(minutes));
-    return 1;
-}
-
-int TimerService::_longBreakInterval()
-{
-    const int interval = _settings.longBreakInterval();
-    const char *key = prefs::longBreakIntervalSessions.key;
-    if (interval > 0) {
-        _warnedValues.remove(QString::fromLatin1(key));
-        return interval;
-    }
-    _warnOnce(key, interval,
-              QStringLiteral("%1 is %2, no break is long").arg(QString::fromLatin1(key)).arg(interval));
-    return 0;
-}
-
-int TimerService::focusDurationSeconds()
-{
-    return _minutesSetting(prefs::focusDurationMinutes.key, _settings.focusDurationMinutes()) * 60;
-}
-
 // --- The cycle ---
 
 QCoro::Task<> TimerService::startFocus(std::optional<std::chrono::seconds> duration)
 {
+    return _serial.run([this, duration] { return _startFocus(duration); });
+}
+
+QCoro::Task<> TimerService::_startFocus(std::optional<std::chrono::seconds> duration)
+{
     const TimerState kind = timerState.value()->kind();
-    if (kind == TimerState::focusing || kind == TimerState::breaking || _transitionRunning)
+    if (kind == TimerState::focusing || kind == TimerState::breaking)
         co_return;
-    TransitionScope running(_transitionRunning);
 
     co_await _leaveHold(std::nullopt, true);
+    co_await _closeAbsence();
 
     const std::int64_t planned = duration ? duration->count() : focusDurationSeconds();
-    const QDateTime start = clock().now();
-    std::int64_t id = 0;
+    const QDateTime start = _now();
+    std::int64_t id = kNoRow;
     try {
         id = co_await _store.insertFocusSession(FocusSessionsCompanion::insert(start, planned));
+        AppLog::info(kTimer, QStringLiteral("focus session %1 started, %2s").arg(id).arg(planned));
     } catch (...) {
-        logFailure(kTimer, QStringLiteral("starting a focus session failed"));
-        co_return;
+        // The period runs without its row: storage never stops the cycle.
+        _reportFailedWrite(kTimer, QStringLiteral("starting a focus session failed"), std::current_exception());
     }
-    AppLog::info(kTimer, QStringLiteral("focus session %1 started, %2s").arg(id).arg(planned));
 
     _setState(std::make_shared<const TimerFocusing>(id, start, planned, planned, 0));
     promptShown = false;
@@ -170,14 +131,22 @@ QCoro::Task<> TimerService::startFocus(std::optional<std::chrono::seconds> durat
 
 void TimerService::_startTimer()
 {
-    tickTimer = _timers.periodic(kTickInterval, [this] { detach(_updateRemainingTime()); });
+    tickTimer = _timers.periodic(kTickInterval, [this] { _onTick(); });
+}
+
+void TimerService::_onTick()
+{
+    // A tick that finds a transition under way is left out: the next one recomputes from the clock.
+    if (_serial.busy())
+        return;
+    _serialize([this] { return _updateRemainingTime(); });
 }
 
 QCoro::Task<> TimerService::_updateRemainingTime()
 {
     detach(_windows.updateTrayMenu());
+    const QDateTime now = _now();
     const TimerStatePtr state = timerState.value();
-    const QDateTime now = clock().now();
 
     if (const auto *focus = stateAs<TimerFocusing>(state)) {
         const std::int64_t r = focus->plannedDurationSeconds + focus->snoozeSeconds - elapsedSeconds(focus->startTime, now);
@@ -196,7 +165,7 @@ QCoro::Task<> TimerService::_updateRemainingTime()
         } else if (r != focus->remaining) {
             _setState(focus->copyWith(r));
             if (_deps.onFocusSecondTick)
-                _deps.onFocusSecondTick(int(r));
+                _deps.onFocusSecondTick(cellSeconds(r));
         }
     } else if (const auto *pause = stateAs<TimerBreaking>(state)) {
         const std::int64_t r = pause->plannedDurationSeconds - elapsedSeconds(pause->startTime, now);
@@ -219,10 +188,10 @@ QCoro::Task<> TimerService::_handleTimerComplete()
     const TimerStatePtr state = timerState.value();
     if (stateAs<TimerFocusing>(state)) {
         AppLog::info(kTimer, QStringLiteral("focus session complete"));
-        co_await takeBreak();
+        co_await _takeBreak();
     } else if (const auto *pause = stateAs<TimerBreaking>(state)) {
         AppLog::info(kTimer, QStringLiteral("break complete"));
-        co_await _store.completeBreakSessionById(pause->sessionId, elapsedSeconds(pause->startTime, clock().now()));
+        co_await _completeBreakRow(pause->sessionId, _boundedBreakSeconds(*pause, _now()), std::nullopt);
         _setState(TimerInitial::instance());
         showSnoozePrompt = false;
         detach(_windows.notifySubWindowsToHide());
@@ -230,23 +199,26 @@ QCoro::Task<> TimerService::_handleTimerComplete()
         co_await _windows.minimizeWindow();
         co_await _windows.restoreMainWindowView();
         co_await _navigation.navigateToTimer();
-        // A hold that began while the window was put back stays: starting now would end it.
-        if (isOnHold())
+        // A hold asked for meanwhile comes next: starting now would only end it at once.
+        if (_pendingHolds > 0)
             co_return;
-        co_await startFocus();
+        co_await _startFocus(std::nullopt);
     }
 }
 
 QCoro::Task<> TimerService::takeBreak()
 {
-    const TimerStatePtr state = timerState.value();
-    const auto *focus = stateAs<TimerFocusing>(state);
-    if (!focus || _transitionRunning)
-        co_return;
-    TransitionScope running(_transitionRunning);
+    return _serial.run([this] { return _takeBreak(); });
+}
 
-    const QDateTime end = clock().now();
-    co_await _store.completeFocusSession(focus->sessionId, end, elapsedSeconds(focus->startTime, end), false);
+QCoro::Task<> TimerService::_takeBreak()
+{
+    const auto focus = stateShared<TimerFocusing>(timerState.value());
+    if (!focus)
+        co_return;
+
+    const QDateTime end = _now();
+    co_await _completeFocusRow(focus->sessionId, end, _boundedFocusSeconds(*focus, end), false, std::nullopt);
 
     tickTimer.reset();
     completedFocusCount += 1;
@@ -254,21 +226,22 @@ QCoro::Task<> TimerService::takeBreak()
     const bool isLong = _settings.longBreakEnabled() && interval > 0 && completedFocusCount > 0
                         && completedFocusCount % interval == 0;
     const std::int64_t planned =
-        std::int64_t(isLong ? _minutesSetting(prefs::longBreakDurationMinutes.key, _settings.longBreakDurationMinutes())
-                            : _minutesSetting(prefs::breakDurationMinutes.key, _settings.breakDurationMinutes()))
+        (isLong ? _minutesSetting(prefs::longBreakDurationMinutes.key, _settings.longBreakDurationMinutes())
+                : _minutesSetting(prefs::breakDurationMinutes.key, _settings.breakDurationMinutes()))
         * 60;
-    const QDateTime start = clock().now();
+    const QDateTime start = _now();
 
     BreakSessionsCompanion row = BreakSessionsCompanion::insert(start, planned);
-    row.focusSessionId = std::optional<std::int64_t>(focus->sessionId);
+    if (focus->sessionId != kNoRow)
+        row.focusSessionId = std::optional<std::int64_t>(focus->sessionId);
     row.breakType = isLong ? QStringLiteral("long") : QStringLiteral("short");
     row.isLongBreak = isLong;
-    std::int64_t id = 0;
+    std::int64_t id = kNoRow;
     try {
         id = co_await _store.insertBreakSession(std::move(row));
     } catch (...) {
-        logFailure(kTimer, QStringLiteral("starting the break after focus failed"));
-        co_return;
+        // The break runs without its row: storage never stops the cycle.
+        _reportFailedWrite(kTimer, QStringLiteral("starting the break after focus failed"), std::current_exception());
     }
 
     _setState(std::make_shared<const TimerBreaking>(id, start, planned, planned));
@@ -284,13 +257,19 @@ QCoro::Task<> TimerService::takeBreak()
 
 void TimerService::snooze(std::optional<int> minutesToAdd)
 {
+    _serialize([this, minutesToAdd] { return _snooze(minutesToAdd); });
+}
+
+QCoro::Task<> TimerService::_snooze(std::optional<int> minutesToAdd)
+{
     const int m = minutesToAdd.value_or(_settings.snoozeMinutes());
-    const std::int64_t c = std::int64_t(m) * 60;
+    const std::int64_t c = _minutesSetting(prefs::snoozeMinutes.key, m) * 60;
     const TimerStatePtr state = timerState.value();
-    const QDateTime now = clock().now();
+    const QDateTime now = _now();
 
     if (const auto *focus = stateAs<TimerFocusing>(state)) {
-        detach(_store.incrementFocusSessionSnoozeCount(focus->sessionId));
+        if (focus->sessionId != kNoRow)
+            detach(_store.incrementFocusSessionSnoozeCount(focus->sessionId));
         const std::int64_t elapsed = elapsedSeconds(focus->startTime, now);
         _setState(focus->copyWith(c, std::nullopt, c + elapsed - focus->plannedDurationSeconds));
         _restartFocusCountdown();
@@ -300,6 +279,7 @@ void TimerService::snooze(std::optional<int> minutesToAdd)
         _setState(std::make_shared<const TimerBreaking>(pause->sessionId, pause->startTime, c + elapsed, c));
         AppLog::info(kTimer, QStringLiteral("break extended by %1 min").arg(m));
     }
+    co_return;
 }
 
 void TimerService::_restartFocusCountdown()
@@ -314,14 +294,19 @@ void TimerService::_restartFocusCountdown()
 
 void TimerService::skipUpcomingBreak()
 {
-    const TimerStatePtr state = timerState.value();
-    const auto *focus = stateAs<TimerFocusing>(state);
+    _serialize([this] { return _skipUpcomingBreak(); });
+}
+
+QCoro::Task<> TimerService::_skipUpcomingBreak()
+{
+    const auto focus = stateShared<TimerFocusing>(timerState.value());
     if (!focus)
-        return;
+        co_return;
     tickTimer.reset();
-    detach(_store.incrementFocusSessionSkipBreakCount(focus->sessionId));
+    if (focus->sessionId != kNoRow)
+        detach(_store.incrementFocusSessionSkipBreakCount(focus->sessionId));
     const std::int64_t f = focusDurationSeconds();
-    const std::int64_t elapsed = elapsedSeconds(focus->startTime, clock().now());
+    const std::int64_t elapsed = elapsedSeconds(focus->startTime, _now());
     _setState(focus->copyWith(f, f + elapsed - focus->snoozeSeconds));
     detach(_windows.notifySubWindowsToHide());
     _restartFocusCountdown();
@@ -330,12 +315,17 @@ void TimerService::skipUpcomingBreak()
 
 void TimerService::skipBreak()
 {
-    const TimerStatePtr state = timerState.value();
-    const auto *pause = stateAs<TimerBreaking>(state);
+    _serialize([this] { return _skipBreak(); });
+}
+
+QCoro::Task<> TimerService::_skipBreak()
+{
+    const auto pause = stateShared<TimerBreaking>(timerState.value());
     if (!pause)
-        return;
+        co_return;
     tickTimer.reset();
-    detach(_store.skipBreakSession(elapsedSeconds(pause->startTime, clock().now()), pause->sessionId));
+    if (pause->sessionId != kNoRow)
+        detach(_store.skipBreakSession(_boundedBreakSeconds(*pause, _now()), pause->sessionId));
     _setState(TimerInitial::instance());
     showSnoozePrompt = false;
     AppLog::info(kTimer, QStringLiteral("break skipped"));
@@ -343,14 +333,23 @@ void TimerService::skipBreak()
 
 void TimerService::reset()
 {
+    _serialize([this] { return _reset(); });
+}
+
+QCoro::Task<> TimerService::_reset()
+{
     detach(_store.saveLastActiveTime());
     const TimerStatePtr state = timerState.value();
-    const QDateTime now = clock().now();
+    const QDateTime now = _now();
     if (const auto *focus = stateAs<TimerFocusing>(state)) {
-        detach(_store.completeFocusSession(focus->sessionId, now, elapsedSeconds(focus->startTime, now),
-                                           focus->remaining > 0));
+        if (focus->sessionId != kNoRow)
+            detach(_store.completeFocusSession(focus->sessionId, now, _boundedFocusSeconds(*focus, now),
+                                               focus->remaining > 0));
     } else if (const auto *pause = stateAs<TimerBreaking>(state)) {
-        detach(_store.completeBreakSessionById(pause->sessionId, elapsedSeconds(pause->startTime, now)));
+        if (pause->sessionId != kNoRow)
+            detach(_store.completeBreakSessionById(pause->sessionId, _boundedBreakSeconds(*pause, now)));
+    } else {
+        co_await _closeAbsence();
     }
     _idle.stopMonitoring();
     tickTimer.reset();
@@ -365,7 +364,7 @@ QCoro::Task<std::optional<FocusSession>> TimerService::_runningFocusRow()
 {
     const TimerStatePtr state = timerState.value();
     const auto *focus = stateAs<TimerFocusing>(state);
-    if (!focus)
+    if (!focus || focus->sessionId == kNoRow)
         co_return std::nullopt;
     co_return co_await _store.getFocusSessionById(focus->sessionId);
 }

@@ -1,17 +1,22 @@
 #pragma once
 // The focus/break engine of the main runtime: focus periods alternate with short and long breaks,
 // the snooze prompt comes in the last ten seconds, holds pause the cycle (by request or outside the
-// working hours), and every period and manual hold is stored. Screens and the menu read the
-// derived cells; only this class writes the state.
+// working hours), absences become natural breaks, and every period and manual hold is stored.
+// Every transition runs through one serial executor: it starts only when the one before it has
+// finished. Screens and the menu read the derived cells; only this class writes the state.
 #include "app/models/records.h"
+#include "app/timer/serial_executor.h"
 #include "app/timer/timer_state.h"
+#include "core/read_cell.h"
 #include "core/timer_source.h"
 
 #include <QCborMap>
 #include <QCoroTask>
 #include <QHash>
 #include <QProperty>
+#include <QVariantMap>
 #include <chrono>
+#include <exception>
 #include <functional>
 #include <optional>
 
@@ -27,6 +32,8 @@ class WindowControl;
 class TimerService
 {
 public:
+    using ErrorReporter = std::function<void(std::exception_ptr error, QVariantMap context, QString stack)>;
+
     struct Deps
     {
         TimerStore *store = nullptr;
@@ -37,7 +44,12 @@ public:
         NotificationService *notifications = nullptr;
         // The reminders' count of focus time, given the seconds until the break; may be empty.
         std::function<void(int secondsUntilBreak)> onFocusSecondTick;
+        // Sends a failed write that the cycle went on without to the error tracking; may be empty.
+        ErrorReporter reportError;
         TimerSource *timers = &qtTimers();
+
+        // The registered services, with the session store and the window service behind their seams.
+        static Deps fromRegistry();
     };
 
     explicit TimerService(Deps deps);
@@ -45,16 +57,16 @@ public:
     TimerService(const TimerService &) = delete;
     TimerService &operator=(const TimerService &) = delete;
 
-    // Derived cells; read them, never write them.
-    QProperty<TimerState> _state;
+    // Derived cells, for reading and watching.
+    ReadCell<TimerState, TimerService> _state;
     // Seconds left of the focus period or break, else 0.
-    QProperty<int> _remainingTime;
+    ReadCell<int, TimerService> _remainingTime;
     // Planned seconds of the focus period (snoozes not counted) or break, else 0.
-    QProperty<int> _totalSeconds;
-    QProperty<bool> _showSnoozePromptSignal;
+    ReadCell<int, TimerService> _totalSeconds;
+    ReadCell<bool, TimerService> _showSnoozePromptSignal;
     // The end of the running hold, or none.
-    QProperty<std::optional<QDateTime>> _suspendedUntilSignal;
-    QProperty<std::optional<HoldReason>> _holdReasonSignal;
+    ReadCell<std::optional<QDateTime>, TimerService> _suspendedUntilSignal;
+    ReadCell<std::optional<HoldReason>, TimerService> _holdReasonSignal;
 
     // The state value itself, for the fields of a focus period, break or absence.
     TimerStatePtr currentState() const { return timerState.value(); }
@@ -96,10 +108,30 @@ public:
     // Start-up: restores a hold, else starts a focus period when `autostart_enabled` is set.
     QCoro::Task<> autostartIfEnabled();
 
+    // After a change of the idle-detection settings: the threshold is taken up and monitoring
+    // follows the switch.
+    void updateIdleSettings();
+
 private:
+    // Queues a transition nobody awaits.
+    void _serialize(std::function<QCoro::Task<>()> transition);
+
+    // The bodies of the public transitions; they run inside the executor and call each other directly.
+    QCoro::Task<> _startFocus(std::optional<std::chrono::seconds> duration);
+    QCoro::Task<> _takeBreak();
+    QCoro::Task<> _snooze(std::optional<int> minutesToAdd);
+    QCoro::Task<> _skipUpcomingBreak();
+    QCoro::Task<> _skipBreak();
+    QCoro::Task<> _reset();
+    QCoro::Task<> _putOnHold(QDateTime until);
+    QCoro::Task<> _resumeFromSuspension();
+    QCoro::Task<bool> _applyWorkingHours();
+    QCoro::Task<bool> _restoreHold();
+
     void _startTimer();
     // After a snooze or skip: the prompt is down and the focus countdown runs again.
     void _restartFocusCountdown();
+    void _onTick();
     QCoro::Task<> _updateRemainingTime();
     QCoro::Task<> _handleTimerComplete();
     void _logTransition();
@@ -111,6 +143,19 @@ private:
     // The row of the running focus period; none when not focusing (without a query) or missing.
     QCoro::Task<std::optional<FocusSession>> _runningFocusRow();
 
+    // The wall clock as the engine uses it: a step backwards moves the running period, absence
+    // and hold back with it, so that no elapsed time is negative and nothing lasts longer.
+    QDateTime _now();
+    void _reanchor(std::int64_t backMs);
+    // A period's seconds as stored: never negative, never more than the period could hold.
+    static std::int64_t _boundedFocusSeconds(const TimerFocusing &focusing, const QDateTime &at);
+    static std::int64_t _boundedBreakSeconds(const TimerBreaking &breaking, const QDateTime &at);
+    // Writes at a transition: a failure is logged and reported, and the transition goes on.
+    QCoro::Task<> _completeFocusRow(std::int64_t id, QDateTime end, std::int64_t seconds, bool interrupted,
+                                    std::optional<QString> notes);
+    QCoro::Task<> _completeBreakRow(std::int64_t id, std::int64_t seconds, std::optional<QString> notes);
+    void _reportFailedWrite(const QString &category, const QString &message, std::exception_ptr error);
+
     QCoro::Task<> _enterHold(QDateTime until, HoldReason reason);
     QCoro::Task<> _leaveHold(std::optional<QDateTime> at = std::nullopt, bool userEnded = false);
     QCoro::Task<> _handleSuspensionExpired();
@@ -120,13 +165,38 @@ private:
     // The 30 s check: a hold whose end has passed by the wall clock expires, else the working hours apply.
     QCoro::Task<> _checkSchedule();
 
-    // Lengths and the long-break interval as used: a length of 0 min or less counts as 1 min, an
-    // interval of 0 or less means no break is long; each bad value is warned about once.
-    int _minutesSetting(const char *key, int minutes);
+    // The idle side.
+    void _queueIdleEdge(bool idle, int seconds);
+    QCoro::Task<> _runIdleEdge(bool idle, int seconds, unsigned monitoringRun);
+    QCoro::Task<> _updateIdleSettings();
+    QCoro::Task<> _handleIdleDetected(int s);
+    QCoro::Task<> _handleActiveDetected(int s);
+    QCoro::Task<> _handleIdleDuringFocus(QDateTime a, std::shared_ptr<const TimerFocusing> focusing);
+    QCoro::Task<> _handleNormalIdleDuringFocus(QDateTime a, std::shared_ptr<const TimerFocusing> focusing);
+    QCoro::Task<> _handleIdleSpanningBreakToFocus(QDateTime a, std::shared_ptr<const TimerFocusing> focusing);
+    QCoro::Task<> _handleIdleDuringBreak(QDateTime a, std::shared_ptr<const TimerBreaking> breaking);
+    QCoro::Task<> _startNaturalBreakSession(QDateTime a, bool isExtension = false);
+    QCoro::Task<> _completeNaturalBreakSession(std::shared_ptr<const TimerIdle> idle);
+    QCoro::Task<> _completeBreakExtension(std::shared_ptr<const TimerIdle> idle);
+    QCoro::Task<> _completeAbsenceRow(std::shared_ptr<const TimerIdle> idle, bool extension);
+    // Completes the absence's row when TimerIdle is left other than by the user's return.
+    QCoro::Task<> _closeAbsence();
+    QCoro::Task<std::optional<BreakSession>> _findPreviousBreakSession();
+    QCoro::Task<> _removeFocusSessionFromDatabase(std::int64_t id);
+    QCoro::Task<> _removeBreakSessionFromDatabase(std::int64_t id);
+    QCoro::Task<> _dismissSnoozePrompt();
+
+    // Lengths and the long-break interval as used: a length of 0 min or less counts as 1 min, one
+    // beyond a day as a day, an interval of 0 or less means no break is long; each bad value is
+    // warned about once.
+    std::int64_t _minutesSetting(const char *key, int minutes);
     int _longBreakInterval();
     void _warnOnce(const char *key, int value, const QString &message);
 
     void _setState(TimerStatePtr state) { timerState = std::move(state); }
+
+    // A period that runs without a row, because storing it failed.
+    static constexpr std::int64_t kNoRow = 0;
 
     std::unique_ptr<ScheduledTimer> tickTimer;
     std::unique_ptr<ScheduledTimer> holdTimer;
@@ -150,8 +220,12 @@ private:
     QPropertyNotifier _disposeTransitionLog;
     std::optional<QString> lastLoggedLabel;
 
-    // A focus start or break start is writing its rows; another one arriving meanwhile is ignored.
-    bool _transitionRunning = false;
+    SerialExecutor _serial;
+    // Holds asked for and not yet begun: the end of a break then starts no focus period first.
+    int _pendingHolds = 0;
+    // The wall and monotonic clocks as last read, to tell a step of the wall clock.
+    std::optional<QDateTime> _lastWall;
+    std::int64_t _lastMonotonicMs = 0;
     std::unique_ptr<ScheduledTimer> _timestampTimer;
     std::unique_ptr<ScheduledTimer> _workingHoursTimer;
     QHash<QString, int> _warnedValues;

@@ -33,7 +33,14 @@ void logHoldFailure(const QString &message)
 
 QCoro::Task<> TimerService::putOnHold(QDateTime until)
 {
-    co_await _leaveHold(clock().now(), false);
+    ++_pendingHolds;
+    return _serial.run([this, until] { return _putOnHold(until); });
+}
+
+QCoro::Task<> TimerService::_putOnHold(QDateTime until)
+{
+    --_pendingHolds;
+    co_await _leaveHold(_now(), false);
     co_await _enterHold(std::move(until), HoldReason::manual);
 }
 
@@ -48,39 +55,45 @@ QCoro::Task<> TimerService::_enterHold(QDateTime until, HoldReason reason)
     const bool breakPageShowing = kind == TimerState::breaking || showSnoozePrompt.value();
 
     if (kind == TimerState::focusing || kind == TimerState::breaking) {
-        reset();
+        co_await _reset();
     } else {
+        co_await _closeAbsence();
         tickTimer.reset();
         _idle.stopMonitoring();
         _setState(TimerInitial::instance());
+    }
+
+    // The hold is in force before anything is awaited: one hold at a time, its reason and row
+    // always agree.
+    const QDateTime now = _now();
+    holdReason = reason;
+    suspendedUntil = until;
+    if (reason == HoldReason::manual)
+        holdStartedAt = now;
+    _armHoldTimer(until);
+    AppLog::info(kHold, QStringLiteral("on hold (%1) until %2").arg(holdReasonName(reason), logTime(until)));
+    detach(_windows.updateTrayMenu());
+
+    if (reason == HoldReason::manual) {
+        try {
+            const std::int64_t id = co_await _store.startOnHold(now, until);
+            holdId = id;
+        } catch (...) {
+            logHoldFailure(QStringLiteral("recording the hold failed"));
+        }
     }
     if (breakPageShowing) {
         co_await _navigation.navigateToTimer();
         detach(_windows.notifySubWindowsToHide());
         co_await _windows.hideWindow();
     }
-
-    const QDateTime now = clock().now();
-    if (reason == HoldReason::manual) {
-        holdStartedAt = now;
-        try {
-            holdId = co_await _store.startOnHold(now, until);
-        } catch (...) {
-            logHoldFailure(QStringLiteral("recording the hold failed"));
-        }
-    }
-    holdReason = reason;
-    suspendedUntil = until;
-    _armHoldTimer(until);
-    AppLog::info(kHold, QStringLiteral("on hold (%1) until %2").arg(holdReasonName(reason), logTime(until)));
-    detach(_windows.updateTrayMenu());
 }
 
 QCoro::Task<> TimerService::_leaveHold(std::optional<QDateTime> at, bool userEnded)
 {
     if (!isOnHold())
         co_return;
-    const QDateTime when = at.value_or(clock().now());
+    const QDateTime when = at.value_or(_now());
     const std::optional<HoldReason> reason = holdReason.value();
 
     holdTimer.reset();
@@ -115,38 +128,51 @@ void TimerService::_onHoldTimer()
     const std::optional<QDateTime> until = suspendedUntil.value();
     if (!until)
         return;
+    // A step of the clock is taken up by the transitions; here the wall clock is only read.
     if (clock().now() < *until)
         _armHoldTimer(*until);
     else
-        detach(_handleSuspensionExpired());
+        _serialize([this] { return _handleSuspensionExpired(); });
 }
 
 QCoro::Task<> TimerService::_handleSuspensionExpired()
 {
-    if (!isOnHold())
+    // The hold may have been left or replaced while this waited its turn.
+    const std::optional<QDateTime> until = suspendedUntil.value();
+    if (!until || _now() < *until)
         co_return;
     const std::optional<HoldReason> reason = holdReason.value();
-    co_await _leaveHold(suspendedUntil.value(), false);
-    const bool heldBySchedule = co_await applyWorkingHours();
+    co_await _leaveHold(until, false);
+    const bool heldBySchedule = co_await _applyWorkingHours();
     if (heldBySchedule)
         co_return;
     if (reason == HoldReason::schedule && !_settings.autostartEnabled())
         co_return;
-    co_await startFocus();
+    co_await _startFocus(std::nullopt);
 }
 
 QCoro::Task<> TimerService::resumeFromSuspension()
 {
+    return _serial.run([this] { return _resumeFromSuspension(); });
+}
+
+QCoro::Task<> TimerService::_resumeFromSuspension()
+{
     co_await _leaveHold(std::nullopt, true);
     AppLog::info(kHold, QStringLiteral("hold ended (autostart: true)"));
-    co_await startFocus();
+    co_await _startFocus(std::nullopt);
     detach(_windows.updateTrayMenu());
 }
 
 QCoro::Task<bool> TimerService::applyWorkingHours()
 {
+    return _serial.run<bool>([this] { return _applyWorkingHours(); });
+}
+
+QCoro::Task<bool> TimerService::_applyWorkingHours()
+{
     const WorkingHours hours = _settings.workingHours();
-    const QDateTime now = clock().now();
+    const QDateTime now = _now();
     const std::optional<HoldReason> reason = holdReason.value();
 
     if (!hours.enabled) {
@@ -164,7 +190,7 @@ QCoro::Task<bool> TimerService::applyWorkingHours()
         if (reason == HoldReason::schedule) {
             co_await _leaveHold();
             if (_settings.autostartEnabled())
-                co_await startFocus();
+                co_await _startFocus(std::nullopt);
         }
         co_return false;
     }
@@ -180,16 +206,21 @@ QCoro::Task<bool> TimerService::applyWorkingHours()
 QCoro::Task<> TimerService::_checkSchedule()
 {
     const std::optional<QDateTime> until = suspendedUntil.value();
-    if (until && *until <= clock().now()) {
+    if (until && *until <= _now()) {
         co_await _handleSuspensionExpired();
         co_return;
     }
-    co_await applyWorkingHours();
+    co_await _applyWorkingHours();
 }
 
 QCoro::Task<bool> TimerService::restoreHold()
 {
-    const QDateTime now = clock().now();
+    return _serial.run<bool>([this] { return _restoreHold(); });
+}
+
+QCoro::Task<bool> TimerService::_restoreHold()
+{
+    const QDateTime now = _now();
     std::optional<OnHold> active;
     try {
         active = co_await _store.getActiveOnHold(now);
@@ -206,7 +237,7 @@ QCoro::Task<bool> TimerService::restoreHold()
         AppLog::info(kHold, QStringLiteral("hold restored until %1").arg(logTime(active->plannedUntil)));
         co_return true;
     }
-    co_return co_await applyWorkingHours();
+    co_return co_await _applyWorkingHours();
 }
 
 QCoro::Task<> TimerService::autostartIfEnabled()

@@ -108,6 +108,13 @@ const T *stateAs(const TimerStatePtr &state)
     return dynamic_cast<const T *>(state.get());
 }
 
+// The state as one of the kinds, sharing the value, or null when it is another.
+template<typename T>
+std::shared_ptr<const T> stateShared(const TimerStatePtr &state)
+{
+    return std::dynamic_pointer_cast<const T>(state);
+}
+
 // Whole seconds from `from` to `to`, truncated toward zero.
 std::int64_t elapsedSeconds(const QDateTime &from, const QDateTime &to);
 

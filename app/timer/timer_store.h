@@ -29,6 +29,12 @@ public:
     virtual QCoro::Task<> completeBreakSessionById(std::int64_t id, std::int64_t actualSeconds,
                                                    std::optional<QString> notes = std::nullopt) = 0;
     virtual QCoro::Task<> skipBreakSession(std::int64_t actualSeconds, std::int64_t id) = 0;
+    // Writes the present values into the break row.
+    virtual QCoro::Task<> updateBreakSession(std::int64_t id, BreakSessionsCompanion values) = 0;
+    // The break row with the latest start at or after the local midnight of `now`, or none.
+    virtual QCoro::Task<std::optional<BreakSession>> latestBreakSessionOfDay(QDateTime now) = 0;
+    virtual QCoro::Task<> removeFocusSession(std::int64_t id) = 0;
+    virtual QCoro::Task<> removeBreakSession(std::int64_t id) = 0;
 
     virtual QCoro::Task<std::int64_t> startOnHold(QDateTime start, QDateTime plannedEnd) = 0;
     virtual QCoro::Task<> endOnHold(std::int64_t id, QDateTime end) = 0;

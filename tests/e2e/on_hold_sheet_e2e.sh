@@ -39,9 +39,11 @@ stop_app
 
 write_prefs is_first_run=false is_dark_mode=false app_locale=en
 open_sheet sheet-light-en "Custom…"
+# One step later than the sheet's first end, then Hold twice: one hold.
+click_in "$win" 555 464
 from=$(log_offset)
-click_in "$win" 730 567
-click_in "$win" 730 567
+click_in "$win" 730 554
+click_in "$win" 730 554
 wait_for_log 'INFO  \[main\] hold: on hold \(manual\) until ' 5 "$from"
 until=$(grep -o 'hold: on hold (manual) until .*' "$LUMIVANTA_LOG" | tail -1 | sed 's/.*until //; s/\.000$//')
 sleep 1

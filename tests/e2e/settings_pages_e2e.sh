@@ -84,6 +84,11 @@ from=$(log_offset)
 open_page timer
 click_in "$win" 360 738
 wait_for_log 'timer: focus session [0-9]+ started, 120s' 10 "$from"
+# While focusing, a new threshold restarts the idle watch with it at once.
+from=$(log_offset)
+control timerSettings 12 Right
+wait_pref idle_threshold_seconds=360
+wait_for_log 'idle: monitoring started, threshold 360s' 5 "$from"
 
 # Working hours that exclude today hold the running timer at once.
 from=$(log_offset)
@@ -98,6 +103,7 @@ wait_pref working_hours_enabled=false
 
 control timerSettings 11 space
 wait_pref idle_detection_enabled=false
+grep -q '🔄 Idle settings updated' "$E2E_OUT/main.stdout" || fail "the timer did not take up the idle settings"
 control timerSettings 9 space
 wait_pref autostart_enabled=true
 

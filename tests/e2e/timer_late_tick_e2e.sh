@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # A process stopped past the end of its focus period starts the break at the first tick after it
-# continues, without the prompt; with an interval of 1 that break is long.
+# continues, without the prompt; with an interval of 1 that break is long. The row holds no more
+# than the period could: 60 s, not the 90 s that passed.
 set -euo pipefail
 source "$E2E_HELPERS"
 db="$XDG_DATA_HOME/lumivanta/lumivanta.db"
@@ -20,6 +21,6 @@ stop_app
 ! grep -q 'showing the snooze prompt' "$LUMIVANTA_LOG" || fail "the prompt was raised"
 grep -q 'INFO  \[main\] timer: focus session complete' "$LUMIVANTA_LOG" || fail "no 'focus session complete'"
 actual=$(sqlite3 "$db" 'SELECT actual_duration_seconds FROM focus_sessions WHERE id = 1')
-[ "$actual" -ge 89 ] && [ "$actual" -le 92 ] || fail "focus row 1 lasted $actual s"
+[ "$actual" = 60 ] || fail "focus row 1 lasted $actual s"
 row=$(sqlite3 "$db" 'SELECT focus_session_id, planned_duration_seconds, break_type, is_long_break FROM break_sessions')
 [ "$row" = "1|120|long|1" ] || fail "break rows: $row"

@@ -42,7 +42,7 @@ protected:
         d.timer = &timer;
         d.timerPage = {&timer, &navigation, database.get(), &windows};
         d.breakScreen = {&timer, settings.get(), &navigation, &windows};
-        d.onboarding = {settings.get(), &reminders};
+        d.reminders = &reminders;
         return d;
     }
 

@@ -35,6 +35,7 @@ TEST_F(Migration, every_older_version_reaches_version_6_with_every_column)
         openAndMigrate();
         EXPECT_TRUE(log.text().contains(QStringLiteral("db: migrating schema %1 -> 6").arg(version))) << log.text().toStdString();
         EXPECT_EQ(queryInt(dbPath(), QStringLiteral("PRAGMA user_version")), 6);
+        EXPECT_EQ(queryInt(dbPath(), QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name LIKE 'idx_%'")), 4);
         for (const TableInfo *table : schema.allTables()) {
             QStringList expected;
             for (const ColumnDescription &c : table->columns())
@@ -74,6 +75,23 @@ TEST_F(Migration, rows_of_version_1_read_the_defaults_of_the_added_columns)
     EXPECT_EQ(summary.healthComplianceScore, std::nullopt);
     EXPECT_EQ(summary.productivityScore, 1.0);
     EXPECT_EQ(summary.focusSessionsCompleted, 1);
+}
+
+TEST_F(Migration, a_version_6_file_without_the_history_indexes_gets_them_and_stays_at_6)
+{
+    openAndMigrate();
+    const QString tables = QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'table' ORDER BY name");
+    const QString before = queryRows(dbPath(), tables);
+    const QString indexes = QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND name LIKE 'idx_%' ORDER BY name");
+    execSql(dbPath(), QStringLiteral("DROP INDEX idx_focus_sessions_start_time; DROP INDEX idx_on_holds_start_time;"));
+    LogTail log;
+    openAndMigrate();
+    EXPECT_EQ(queryRows(dbPath(), indexes),
+              QStringLiteral("idx_break_sessions_start_time\nidx_focus_sessions_start_time\nidx_on_holds_start_time\n"
+                             "idx_reminder_completions_completed_at"));
+    EXPECT_EQ(queryRows(dbPath(), tables), before);
+    EXPECT_EQ(queryInt(dbPath(), QStringLiteral("PRAGMA user_version")), 6);
+    EXPECT_FALSE(log.text().contains(QStringLiteral("migrating"))) << log.text().toStdString();
 }
 
 TEST_F(Migration, version_5_gains_the_reminder_columns_and_standing_turns_balm)

@@ -42,9 +42,13 @@ TEST_F(Schema, first_query_creates_the_seven_tables_at_version_6)
         expected << QString::fromUtf8(sql);
     EXPECT_EQ(tablesOf(dbPath()), expected.join(QLatin1Char('\n')));
     EXPECT_EQ(queryInt(dbPath(), QStringLiteral("PRAGMA user_version")), 6);
-    EXPECT_EQ(queryInt(dbPath(), QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type IN ('index', 'view', 'trigger')"
-                                                " AND name NOT LIKE 'sqlite_autoindex_%'")),
-              0);
+    // Beside the tables only the indexes on the columns the history queries select by.
+    EXPECT_EQ(queryRows(dbPath(), QStringLiteral("SELECT type, sql FROM sqlite_master WHERE type IN ('index', 'view', 'trigger')"
+                                                 " AND name NOT LIKE 'sqlite_autoindex_%' ORDER BY name")),
+              QStringLiteral("index|CREATE INDEX \"idx_break_sessions_start_time\" ON \"break_sessions\" (\"start_time\")\n"
+                             "index|CREATE INDEX \"idx_focus_sessions_start_time\" ON \"focus_sessions\" (\"start_time\")\n"
+                             "index|CREATE INDEX \"idx_on_holds_start_time\" ON \"on_holds\" (\"start_time\")\n"
+                             "index|CREATE INDEX \"idx_reminder_completions_completed_at\" ON \"reminder_completions\" (\"completed_at\")"));
     for (const char *table : {"focus_sessions", "break_sessions", "daily_summaries", "productivity_goals", "reminders",
                               "reminder_completions", "on_holds"})
         EXPECT_EQ(queryInt(dbPath(), QStringLiteral("SELECT count(*) FROM %1").arg(QLatin1String(table))), 0) << table;

@@ -47,7 +47,7 @@ struct Home
         applyTheme(app(), dark ? AppTheme::darkTheme() : AppTheme::lightTheme());
         navigation().navigateTo(NavigationItem::timer);
         screen = std::make_unique<HomeScreen>(navigation(), [this] { ++toggles; }, dark);
-        screen->setTimerState(QBindable<TimerState>(&timer));
+        screen->setTimerState(QBindable<TimerState>(&timer).makeBinding());
         screen->resize(1200, 800);
     }
     QProperty<TimerState> timer{TimerState::none};

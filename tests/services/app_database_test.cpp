@@ -8,9 +8,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <SQLiteCpp/Database.h>
-#include <gtest/gtest.h>
+#include <atomic>
 #include <functional>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <thread>
 
 using namespace lumivanta;
 using namespace lumivanta::test;
@@ -111,6 +113,53 @@ TEST_F(Completions, write_their_columns_and_keep_the_rest)
     EXPECT_EQ(queryRows(dbPath(), QStringLiteral("SELECT id, actual_duration_seconds, was_completed, was_skipped, healthy_activity,"
                                                  " notes, break_type FROM break_sessions ORDER BY id")),
               QStringLiteral("%1|180|1|0|NULL|after|short\n%2|60|0|1|stretch|kept|short").arg(doneId).arg(endedId));
+}
+
+TEST_F(Completions, never_end_a_row_before_it_starts_or_store_negative_seconds)
+{
+    AppDatabase db;
+    const QDateTime start = local(2026, 3, 2, 9);
+    const struct
+    {
+        const char *name;
+        QDateTime end;
+        std::int64_t actual;
+        QString expected; // end - start | actual
+    } cases[] = {
+        {"an ordinary end", start.addSecs(120), 120, QStringLiteral("120|120")},
+        {"an end before the start", start.addSecs(-596), -596, QStringLiteral("0|0")},
+    };
+    for (const auto &c : cases) {
+        const std::int64_t f = focusRow(db, start);
+        wait(db.completeFocusSession(f, c.end, c.actual, false));
+        const std::int64_t b = breakRow(db, start, 0);
+        wait(db.completeBreakSession(b, c.end, c.actual));
+        const std::int64_t k = breakRow(db, start, 0);
+        wait(db.skipBreakSession(k, c.end, c.actual));
+        const QString select = QStringLiteral("SELECT end_time - start_time, actual_duration_seconds FROM %1 WHERE id = %2");
+        EXPECT_EQ(queryRows(dbPath(), select.arg(QStringLiteral("focus_sessions")).arg(f)).trimmed(), c.expected) << c.name;
+        EXPECT_EQ(queryRows(dbPath(), select.arg(QStringLiteral("break_sessions")).arg(b)).trimmed(), c.expected) << c.name;
+        EXPECT_EQ(queryRows(dbPath(), select.arg(QStringLiteral("break_sessions")).arg(k)).trimmed(), c.expected) << c.name;
+    }
+}
+
+TEST_F(Completions, wait_for_another_process_that_holds_the_file_briefly)
+{
+    AppDatabase db;
+    const std::int64_t id = focusRow(db, local(2026, 3, 2, 9));
+    std::atomic<bool> locked = false;
+    std::thread other([&] {
+        SQLite::Database reader(QFile::encodeName(dbPath()).toStdString(), SQLite::OPEN_READWRITE);
+        reader.exec("BEGIN EXCLUSIVE");
+        locked = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        reader.exec("COMMIT");
+    });
+    while (!locked)
+        std::this_thread::yield();
+    EXPECT_NO_THROW(wait(db.completeFocusSession(id, local(2026, 3, 2, 9, 20), 1200, false)));
+    other.join();
+    EXPECT_EQ(queryRows(dbPath(), QStringLiteral("SELECT was_completed FROM focus_sessions")).trimmed(), QStringLiteral("1"));
 }
 
 using DailySummaryUpdate = DatabaseTest;
@@ -322,6 +371,7 @@ TEST_F(BadFiles, a_null_in_a_not_null_column_fails_the_read)
                                      "CREATE TABLE focus_sessions (id INTEGER PRIMARY KEY, start_time, end_time, planned_duration_seconds,"
                                      " actual_duration_seconds, was_completed, was_skipped, was_interrupted, snooze_count,"
                                      " skip_break_count, points_earned, notes, tags);"
+                                     "CREATE INDEX idx_focus_sessions_start_time ON focus_sessions (start_time);"
                                      "INSERT INTO focus_sessions (id, start_time, was_completed) VALUES (1, %1, 0);")
                                   .arg(local(2026, 3, 2, 9).toSecsSinceEpoch()));
     const QByteArray before = fileBytes(dbPath());

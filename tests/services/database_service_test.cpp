@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <limits>
 #include <gtest/gtest.h>
 
 using namespace lumivanta;
@@ -23,6 +24,15 @@ protected:
     }
 
     AppDatabase &db() { return service->database(); }
+
+    // A new process on the same file: what the rows written so far were left by an earlier run.
+    void nextRun()
+    {
+        auto lastActive = std::make_unique<FakeLastActiveStore>();
+        lastActive->stored = store->stored;
+        store = lastActive.get();
+        service = std::make_unique<DatabaseService>(std::move(lastActive));
+    }
 
     std::int64_t openFocus(const QDateTime &start)
     {
@@ -61,6 +71,7 @@ TEST_F(SessionStore, repair_closes_or_removes_the_rows_a_previous_run_left_open)
     execSql(dbPath(), QStringLiteral("INSERT INTO daily_summaries (date, focus_sessions_completed) VALUES (%1, 4)")
                           .arg(local(2026, 3, 2).toSecsSinceEpoch()));
 
+    nextRun();
     ConsoleCapture console;
     wait(service->cleanupIncompleteSessionsOnStartup());
     EXPECT_EQ(console.text(), QStringLiteral("🧹 Cleaning up incomplete sessions. Last active: 2026-03-02 08:00:00.999\n"
@@ -105,10 +116,12 @@ TEST_F(SessionStore, repair_leaves_this_runs_rows_and_uses_the_last_active_time_
     // The previous run was last seen at 08:00; this run made the service at 09:00.
     store->stored = local(2026, 3, 2, 8).toMSecsSinceEpoch();
     const std::int64_t previous = openFocus(local(2026, 3, 2, 7, 30));
-    // Before the repair comes round, this run saves its own last-active time and starts a focus period.
+    nextRun();
+    // Before the repair comes round, this run saves its own last-active time and starts a focus
+    // period; the wall clock has gone back, so that row starts before the previous run's.
     time.clock.advance(10);
     wait(service->saveLastActiveTime());
-    const std::int64_t current = openFocus(time.clock.now());
+    const std::int64_t current = openFocus(local(2026, 3, 2, 7, 0));
     ConsoleCapture console;
     wait(service->cleanupIncompleteSessionsOnStartup());
     EXPECT_TRUE(console.text().contains(QStringLiteral("Last active: 2026-03-02 08:00:00.000")));
@@ -116,6 +129,41 @@ TEST_F(SessionStore, repair_leaves_this_runs_rows_and_uses_the_last_active_time_
     EXPECT_EQ(queryRows(dbPath(), QStringLiteral("SELECT id, end_time, actual_duration_seconds FROM focus_sessions ORDER BY id")),
               QStringLiteral("%1|%2|1800\n%3|NULL|NULL").arg(previous).arg(local(2026, 3, 2, 8).toSecsSinceEpoch()).arg(current));
     EXPECT_EQ(store->stored, time.clock.now().toMSecsSinceEpoch());
+}
+
+TEST_F(SessionStore, repair_holds_the_end_between_the_rows_start_and_now)
+{
+    // Now is 09:00; each row of the earlier run started at 08:00 unless the case says otherwise.
+    const QDateTime now = time.clock.now();
+    const QDateTime eight = local(2026, 3, 2, 8);
+    const struct
+    {
+        const char *name;
+        std::int64_t lastActiveMs;
+        QDateTime start;
+        QString expected; // end|actual, or "removed"
+    } cases[] = {
+        {"a damaged time far ahead", std::numeric_limits<std::int64_t>::max(), eight,
+         QStringLiteral("%1|3600").arg(now.toSecsSinceEpoch())},
+        {"a year ahead", now.addDays(365).toMSecsSinceEpoch(), eight, QStringLiteral("%1|3600").arg(now.toSecsSinceEpoch())},
+        {"a damaged time far back", std::numeric_limits<std::int64_t>::min(), eight, QStringLiteral("removed")},
+        {"a row that starts after now (the clock went back since)", now.addSecs(7200).toMSecsSinceEpoch(),
+         now.addSecs(3600), QStringLiteral("removed")},
+        {"an ordinary time", eight.addSecs(600).toMSecsSinceEpoch(), eight,
+         QStringLiteral("%1|600").arg(eight.addSecs(600).toSecsSinceEpoch())},
+    };
+    for (const auto &c : cases) {
+        const std::int64_t id = openFocus(c.start);
+        store->stored = c.lastActiveMs;
+        nextRun();
+        ConsoleCapture console;
+        wait(service->cleanupIncompleteSessionsOnStartup());
+        const QString row = queryRows(dbPath(), QStringLiteral("SELECT end_time, actual_duration_seconds FROM focus_sessions"
+                                                               " WHERE id = %1").arg(id));
+        EXPECT_EQ(row.isEmpty() ? QStringLiteral("removed") : row.trimmed(), c.expected) << c.name;
+        EXPECT_TRUE(console.text().contains(QStringLiteral("✅ Session cleanup completed"))) << c.name;
+        execSql(dbPath(), QStringLiteral("DELETE FROM focus_sessions"));
+    }
 }
 
 TEST_F(SessionStore, swallowing_operations_write_their_failure_and_return)
@@ -294,9 +342,14 @@ TEST_F(SessionStore, completion_counts_are_per_reminder_from_inclusive_to_exclus
     EXPECT_EQ(wait(service->getReminderCompletionCounts(local(2026, 3, 2, 15))), expected);
     EXPECT_TRUE(wait(service->getReminderCompletionCountsBetween(from, from)).isEmpty());
 
+    // A day of 25 hours (the clocks go back): its last hour still belongs to it.
+    db().insert(db().reminderCompletions, ReminderCompletionsCompanion::insert(QStringLiteral("late"), local(2026, 10, 25, 23, 30)));
+    db().insert(db().reminderCompletions, ReminderCompletionsCompanion::insert(QStringLiteral("late"), local(2026, 10, 26)));
+    EXPECT_EQ(wait(service->getReminderCompletionCounts(local(2026, 10, 25, 12))), (QHash<QString, int>{{QStringLiteral("late"), 1}}));
+
     wait(service->deleteReminder(QStringLiteral("posture")));
     EXPECT_EQ(queryRows(dbPath(), QStringLiteral("SELECT DISTINCT reminder_id FROM reminder_completions ORDER BY reminder_id")),
-              QStringLiteral("eyes\nwater"));
+              QStringLiteral("eyes\nlate\nwater"));
 }
 
 TEST_F(SessionStore, a_focus_period_and_a_break_show_in_the_days_summary_and_figures)

@@ -1,8 +1,8 @@
 #include "app/services/system_idle_service.h"
 #include "tests/support/fake_idle_source.h"
+#include "tests/support/fake_timer_source.h"
 #include "tests/support/wait.h"
 
-#include <QTest>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -13,14 +13,15 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
 namespace {
-// A service polled by hand (its own timer never fires during a test) that records its edges.
+// A service polled by hand (its timer fires only when the test moves the fake clock) that records
+// its edges.
 struct Monitored
 {
-    explicit Monitored(int threshold = 300, std::chrono::milliseconds interval = 1h)
+    explicit Monitored(int threshold = 300)
     {
         auto owned = std::make_unique<FakeIdleSource>();
         source = owned.get();
-        service = std::make_unique<SystemIdleService>(threshold, std::move(owned), interval);
+        service = std::make_unique<SystemIdleService>(threshold, std::move(owned), timers);
         service->onIdleDetected = [this](int s) { idle.push_back(s); };
         service->onActiveDetected = [this](int s) { active.push_back(s); };
         service->startMonitoring();
@@ -31,6 +32,8 @@ struct Monitored
         test::wait(service->_checkIdleState());
     }
 
+    test::FakeClock clock;
+    test::FakeTimerSource timers{clock};
     FakeIdleSource *source;
     std::unique_ptr<SystemIdleService> service;
     std::vector<int> idle;
@@ -136,15 +139,16 @@ TEST(SystemIdleService, a_measurement_that_outlives_its_monitoring_is_dropped)
     EXPECT_THAT(m.idle, ElementsAre(900));
 }
 
-TEST(SystemIdleService, polls_on_its_timer_only_while_monitoring)
+TEST(SystemIdleService, polls_once_a_second_only_while_monitoring)
 {
-    Monitored m(300, 20ms);
+    Monitored m;
     m.source->setIdleSeconds(500);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !m.idle.empty(); }, 2000));
     m.service->startMonitoring(); // already monitoring: no second timer
-    m.service->stopMonitoring();
-    const int polls = m.source->measurements();
-    QTest::qWait(100);
-    EXPECT_EQ(m.source->measurements(), polls);
+    m.timers.advanceMs(3500);
+    EXPECT_EQ(m.source->measurements(), 3);
     EXPECT_THAT(m.idle, ElementsAre(500));
+    m.service->stopMonitoring();
+    m.timers.advance(10);
+    EXPECT_EQ(m.source->measurements(), 3);
+    EXPECT_EQ(m.timers.armedPeriodic(1s), 0);
 }

@@ -183,7 +183,7 @@ TEST_F(TrayMenuTest, a_failed_set_up_is_logged_and_the_service_goes_on)
 {
     trayIcon.setIconFailure = QStringLiteral("no tray here");
     WindowTrayService &s = started();
-    EXPECT_TRUE(s.initialized);
+    EXPECT_TRUE(s.initialized());
     EXPECT_TRUE(log().contains(QStringLiteral("ERROR [main] tray: setting up the tray icon failed")));
     EXPECT_TRUE(log().contains(QStringLiteral("no tray here")));
     trayIcon.pressLeft();
@@ -306,7 +306,7 @@ TEST_F(TrayMenuTest, quit_disposes_flushes_the_log_and_exits_with_zero)
     choose("exit_app");
     ASSERT_TRUE(QTest::qWaitFor([&] { return !exitCodes.isEmpty(); }, 2000));
     EXPECT_EQ(exitCodes, QList<int>{0});
-    EXPECT_FALSE(s.initialized);
+    EXPECT_FALSE(s.initialized());
     EXPECT_TRUE(logAtExit.contains(QStringLiteral("INFO  [main] tray: menu exit_app"))) << "the log was not flushed before the exit";
 
     // Disposed: the icon's events reach nobody.

@@ -90,7 +90,7 @@ TEST_F(WindowTrayServiceTest, prompt_shape_hands_the_frame_to_the_host_as_decima
                                              "prompt:show 800,640 460x140"}));
     for (const char *key : {"x", "y", "width", "height"})
         EXPECT_TRUE(prompt.lastShowArgument.value(QLatin1String(key)).isDouble()) << key;
-    EXPECT_TRUE(s.promptActive);
+    EXPECT_TRUE(s.promptActive());
     EXPECT_TRUE(s.windowVisible.value());
     EXPECT_EQ(root.frameWaits, 0) << "no frame to wait for while nothing is drawn";
 
@@ -101,7 +101,7 @@ TEST_F(WindowTrayServiceTest, prompt_shape_hands_the_frame_to_the_host_as_decima
 
     timeline.clear();
     test::wait(s.hideWindow());
-    EXPECT_FALSE(s.promptActive);
+    EXPECT_FALSE(s.promptActive());
     timeline.clear();
     test::wait(s.restoreFromSnooze());
     EXPECT_EQ(timeline.entries, QStringList({"setMinimumSize(400x300)", "setAlwaysOnTop(false)", "setFullScreen(false)",
@@ -152,7 +152,7 @@ TEST_F(WindowTrayServiceTest, released_prompt_takes_the_content_back_when_the_ho
     ASSERT_TRUE(waitFor(QStringLiteral("prompt:end")));
     EXPECT_EQ(timeline.since(QStringLiteral("prompt:show 800,640 460x140")),
               QStringList({"prompt:show 800,640 460x140", "prompt:end"}));
-    EXPECT_FALSE(s.promptActive);
+    EXPECT_FALSE(s.promptActive());
 }
 
 TEST_F(WindowTrayServiceTest, ending_the_prompt_reports_a_stolen_focus_and_never_fails)
@@ -212,7 +212,7 @@ TEST_F(WindowTrayServiceTest, initialize_runs_once_and_a_close_request_hides_to_
     test::wait(s.initialize());
     EXPECT_EQ(window.initializations, 1);
     EXPECT_TRUE(window.preventClose);
-    EXPECT_TRUE(s.initialized && s.hasMultipleScreens);
+    EXPECT_TRUE(s.initialized() && s.hasMultipleScreens);
     EXPECT_EQ(log().count(QStringLiteral("INFO  [main] window: tray service ready (startup: true, multiple screens: true)")), 1);
 
     test::wait(s.showWindow());
@@ -223,7 +223,7 @@ TEST_F(WindowTrayServiceTest, initialize_runs_once_and_a_close_request_hides_to_
     EXPECT_EQ(timeline.entries, QStringList({"close()", "hide()", "prompt:end", "setOpacity(0)", "setSkipTaskbar(true)"}));
 
     s.dispose();
-    EXPECT_FALSE(s.initialized);
+    EXPECT_FALSE(s.initialized());
     timeline.clear();
     test::wait(window.close());
     QTest::qWait(50);

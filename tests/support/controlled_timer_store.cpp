@@ -63,6 +63,30 @@ QCoro::Task<> ControlledTimerStore::skipBreakSession(std::int64_t actualSeconds,
     co_await _inner.skipBreakSession(actualSeconds, id);
 }
 
+QCoro::Task<> ControlledTimerStore::updateBreakSession(std::int64_t id, BreakSessionsCompanion values)
+{
+    co_await before(QStringLiteral("updateBreakSession"));
+    co_await _inner.updateBreakSession(id, std::move(values));
+}
+
+QCoro::Task<std::optional<BreakSession>> ControlledTimerStore::latestBreakSessionOfDay(QDateTime now)
+{
+    co_await before(QStringLiteral("latestBreakSessionOfDay"));
+    co_return co_await _inner.latestBreakSessionOfDay(std::move(now));
+}
+
+QCoro::Task<> ControlledTimerStore::removeFocusSession(std::int64_t id)
+{
+    co_await before(QStringLiteral("removeFocusSession"));
+    co_await _inner.removeFocusSession(id);
+}
+
+QCoro::Task<> ControlledTimerStore::removeBreakSession(std::int64_t id)
+{
+    co_await before(QStringLiteral("removeBreakSession"));
+    co_await _inner.removeBreakSession(id);
+}
+
 QCoro::Task<std::int64_t> ControlledTimerStore::startOnHold(QDateTime start, QDateTime plannedEnd)
 {
     co_await before(QStringLiteral("startOnHold"));

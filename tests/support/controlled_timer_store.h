@@ -30,6 +30,10 @@ public:
     QCoro::Task<> completeBreakSessionById(std::int64_t id, std::int64_t actualSeconds,
                                            std::optional<QString> notes) override;
     QCoro::Task<> skipBreakSession(std::int64_t actualSeconds, std::int64_t id) override;
+    QCoro::Task<> updateBreakSession(std::int64_t id, BreakSessionsCompanion values) override;
+    QCoro::Task<std::optional<BreakSession>> latestBreakSessionOfDay(QDateTime now) override;
+    QCoro::Task<> removeFocusSession(std::int64_t id) override;
+    QCoro::Task<> removeBreakSession(std::int64_t id) override;
     QCoro::Task<std::int64_t> startOnHold(QDateTime start, QDateTime plannedEnd) override;
     QCoro::Task<> endOnHold(std::int64_t id, QDateTime end) override;
     QCoro::Task<> deleteOnHold(std::int64_t id) override;

@@ -19,7 +19,7 @@ TimerTest::TimerTest()
 
     auto source = std::make_unique<FakeIdleSource>();
     idleSource = source.get();
-    idle = std::make_unique<SystemIdleService>(300, std::move(source));
+    idle = std::make_unique<SystemIdleService>(300, std::move(source), timers);
 
     auto facility = std::make_unique<FakeLocalNotifications>();
     notificationFacility = facility.get();
@@ -64,6 +64,7 @@ TimerService &TimerTest::start()
     deps.navigation = &navigation;
     deps.notifications = notifications.get();
     deps.onFocusSecondTick = [this](int seconds) { secondTicks.push_back(seconds); };
+    deps.reportError = [this](std::exception_ptr error, QVariantMap, QString) { reports << errorText(error); };
     deps.timers = &timers;
     service = std::make_unique<TimerService>(std::move(deps));
     return *service;
@@ -78,6 +79,15 @@ TimerService &TimerTest::restart()
     database.reset();
     openStore(last);
     return start();
+}
+
+void TimerTest::goAway()
+{
+    if (service->currentState()->kind() != TimerState::focusing)
+        wait(service->startFocus());
+    idleSource->setIdleSeconds(idle->thresholdSeconds());
+    run(1);
+    ASSERT_EQ(service->_state.value(), TimerState::idle) << "idle detection was off when the service was made";
 }
 
 QStringList TimerTest::lines(const QStringList &categories) const

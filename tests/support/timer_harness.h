@@ -38,6 +38,10 @@ protected:
     TimerService &restart();
     TimerService &timer() { return *service; }
 
+    // The away state as the engine reaches it: a focus period, then no input for the idle
+    // threshold. Needs idle detection on when the service was created.
+    void goAway();
+
     // Moves the clock, firing the timers on the way.
     void run(double seconds) { timers.advanceMs(std::int64_t(seconds * 1000)); }
     // The state as one of its kinds (null when it is another).
@@ -59,6 +63,8 @@ protected:
 
     // Failures that reached the handler for uncaught errors; a test that expects some clears them.
     QStringList uncaught;
+    // Failed writes the engine went on without, as sent to the error tracking.
+    QStringList reports;
 
     // Lines an earlier test left in the buffer are written before this test's log begins.
     const bool _earlierLinesWritten = flushLog();

@@ -243,7 +243,7 @@ TEST_F(Holds, a_far_hold_end_is_reached_in_steps)
     EXPECT_EQ(holdRows()[0].endedAt, until);
 }
 
-TEST_F(Holds, a_hold_that_begins_while_a_break_s_window_is_put_back_is_kept)
+TEST_F(Holds, a_hold_asked_for_while_a_break_s_window_is_put_back_follows_it_and_no_focus_period_starts_first)
 {
     setPref("focus_duration_minutes", 1);
     setPref("break_duration_minutes", 1);
@@ -255,12 +255,44 @@ TEST_F(Holds, a_hold_that_begins_while_a_break_s_window_is_put_back_is_kept)
     windows.gates.insert(QStringLiteral("hideWindow"), &gate);
     run(60); // the break ends and waits for the window
     ASSERT_EQ(gate.waiting(), 1);
-    wait(timer().suspend(1h));
+    QCoro::Task<> hold = timer().suspend(1h);
+    EXPECT_FALSE(held()) << "it waits for the break's end";
     gate.open();
+    wait(std::move(hold));
     run(1);
     EXPECT_TRUE(held());
     EXPECT_EQ(timer()._state.value(), TimerState::none);
     EXPECT_EQ(focusRows().size(), 1u);
+}
+
+TEST_F(Holds, the_hold_is_in_force_before_the_window_moves_and_what_comes_meanwhile_waits_for_it)
+{
+    time.clock.setNow(at(2, 18, 30));
+    setPref("focus_duration_minutes", 1);
+    start();
+    wait(timer().startFocus());
+    run(52); // the prompt is up: the hold moves the window
+    Gate gate;
+    gate.close();
+    windows.gates.insert(QStringLiteral("hideWindow"), &gate);
+    QCoro::Task<> hold = timer().suspend(1h);
+    ASSERT_EQ(gate.waiting(), 1);
+    EXPECT_EQ(reason(), QStringLiteral("HoldReason.manual")) << "set before the window is put back";
+    ASSERT_EQ(holdRows().size(), 1u);
+
+    QCoro::Task<> click = timer().startFocus(); // the user's Start, while the window still moves
+    workingHours(true);                         // 18:30 is outside them: a check with no hold would hold
+    run(30);                                    // and a working-hours check
+    EXPECT_EQ(reason(), QStringLiteral("HoldReason.manual"));
+    EXPECT_EQ(timer()._state.value(), TimerState::none);
+    gate.open();
+    wait(std::move(hold));
+    wait(std::move(click));
+    EXPECT_EQ(timer()._state.value(), TimerState::focusing) << "the click came after the hold and ended it";
+    EXPECT_FALSE(held());
+    EXPECT_TRUE(lines().filter(QStringLiteral("on hold (schedule)")).isEmpty());
+    EXPECT_EQ(lines().filter(QStringLiteral("on hold (manual)")).size(), 1);
+    EXPECT_TRUE(holdRows().empty()) << "ended by the user within its first minute";
 }
 
 // --- Failures ---

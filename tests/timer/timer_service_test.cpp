@@ -128,7 +128,7 @@ protected:
     void away(int seconds) { GetParam() ? time.clock.suspend(seconds) : time.clock.advance(seconds); }
 };
 
-TEST_P(LateTick, the_first_tick_after_the_end_starts_the_break_without_a_prompt)
+TEST_P(LateTick, the_first_tick_after_the_end_starts_the_break_without_a_prompt_and_stores_no_more_than_the_period)
 {
     start();
     wait(timer().startFocus());
@@ -139,12 +139,12 @@ TEST_P(LateTick, the_first_tick_after_the_end_starts_the_break_without_a_prompt)
     EXPECT_FALSE(lines().join('\n').contains(QStringLiteral("showing the snooze prompt"))) << lines().join('\n').toStdString();
     EXPECT_TRUE(lines().contains(QStringLiteral("timer: focus session complete")));
     EXPECT_FALSE(windows.calls.contains(QStringLiteral("showWindowSnooze")));
-    EXPECT_EQ(focusRows()[0].actualDurationSeconds, 90);
+    EXPECT_EQ(focusRows()[0].actualDurationSeconds, 60) << "90 s passed, the period held 60";
 
     run(10);
     away(100);
     run(0.4);
-    EXPECT_EQ(breakRows()[0].actualDurationSeconds, 110);
+    EXPECT_EQ(breakRows()[0].actualDurationSeconds, 60) << "110 s passed, the break held 60";
     EXPECT_EQ(timer()._state.value(), TimerState::focusing) << "the next focus period starts at once";
     EXPECT_EQ(focusRows().size(), 2u);
 }
@@ -372,63 +372,40 @@ TEST_F(TimerCycle, idle_monitoring_follows_focus_periods_while_enabled)
 
 // --- Failures ---
 
-TEST_F(TimerCycle, a_failed_focus_insert_leaves_the_timer_ready)
+TEST_F(TimerCycle, a_failed_write_at_a_transition_is_logged_and_reported_and_the_cycle_goes_on)
 {
-    store->failing << QStringLiteral("insertFocusSession");
-    start();
-    wait(timer().startFocus());
-    EXPECT_EQ(timer()._state.value(), TimerState::none);
-    EXPECT_TRUE(lines().last().startsWith(QStringLiteral("ERROR timer: starting a focus session failed: insertFocusSession failed")));
-    EXPECT_EQ(timers.armedPeriodic(400ms), 0);
-}
-
-TEST_F(TimerCycle, a_failed_completion_of_the_focus_row_stops_the_break_start)
-{
-    setPref("long_break_enabled", true);
-    setPref("long_break_interval_sessions", 2);
-    start();
-    wait(timer().startFocus());
-    store->failing << QStringLiteral("completeFocusSession");
-    EXPECT_THROW(wait(timer().takeBreak()), AppError) << "it reaches the caller";
-    EXPECT_EQ(timer()._state.value(), TimerState::focusing);
-    EXPECT_EQ(timers.armedPeriodic(400ms), 1) << "the tick runs on";
-
-    // From the tick it ends in the handler for uncaught errors; the tick has stopped.
-    run(60);
-    EXPECT_EQ(uncaught, QStringList{QStringLiteral("completeFocusSession failed")});
-    uncaught.clear();
-    EXPECT_EQ(timer()._state.value(), TimerState::focusing);
-    EXPECT_EQ(timers.armedPeriodic(400ms), 0);
-
-    store->failing.clear();
-    wait(timer().takeBreak());
-    EXPECT_EQ(breakRows()[0].breakType, QStringLiteral("short")) << "the failed starts were not counted";
-}
-
-TEST_F(TimerCycle, a_failed_break_insert_keeps_the_focusing_state_without_a_tick)
-{
-    start();
-    wait(timer().startFocus());
-    store->failing << QStringLiteral("insertBreakSession");
-    wait(timer().takeBreak());
-    EXPECT_TRUE(lines().last().startsWith(QStringLiteral("ERROR timer: starting the break after focus failed")));
-    EXPECT_TRUE(focusRows()[0].wasCompleted);
-    EXPECT_EQ(timer()._state.value(), TimerState::focusing);
-    EXPECT_EQ(timers.armedPeriodic(400ms), 0);
-    EXPECT_TRUE(breakRows().empty());
-}
-
-TEST_F(TimerCycle, a_failed_completion_of_the_break_row_leaves_the_break_on_screen)
-{
-    start();
-    focusAndBreak();
-    store->failing << QStringLiteral("completeBreakSessionById");
-    run(60);
-    EXPECT_EQ(uncaught, QStringList{QStringLiteral("completeBreakSessionById failed")});
-    uncaught.clear();
-    EXPECT_EQ(timer()._state.value(), TimerState::breaking);
-    EXPECT_FALSE(windows.calls.contains(QStringLiteral("hideWindow")));
-    EXPECT_EQ(timers.armedPeriodic(400ms), 0);
+    const struct
+    {
+        const char *failing;
+        QString error;
+    } cases[] = {
+        {"insertFocusSession", QStringLiteral("ERROR timer: starting a focus session failed: insertFocusSession failed")},
+        {"completeFocusSession", QStringLiteral("ERROR timer: completing focus session %1 failed: completeFocusSession failed")},
+        {"insertBreakSession", QStringLiteral("ERROR timer: starting the break after focus failed: insertBreakSession failed")},
+        {"completeBreakSessionById", QStringLiteral("ERROR timer: completing break session %1 failed: completeBreakSessionById failed")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.failing);
+        time.clock.setNow(at(2, 9, 0));
+        restart();
+        reports.clear();
+        store->failing = {QString::fromLatin1(c.failing)};
+        wait(timer().startFocus());
+        const std::int64_t focusId = stateIs<TimerFocusing>()->sessionId;
+        EXPECT_EQ(timer()._state.value(), TimerState::focusing);
+        run(60); // the period runs out: the break starts
+        EXPECT_EQ(timer()._state.value(), TimerState::breaking);
+        EXPECT_EQ(timers.armedPeriodic(400ms), 1);
+        const std::int64_t breakId = stateIs<TimerBreaking>()->sessionId;
+        run(60); // the break runs out: the next focus period starts
+        EXPECT_EQ(timer()._state.value(), TimerState::focusing);
+        const QString error = c.error.contains(QStringLiteral("focus session %1"))   ? c.error.arg(focusId)
+                              : c.error.contains(QStringLiteral("break session %1")) ? c.error.arg(breakId)
+                                                                                      : c.error;
+        EXPECT_FALSE(lines().filter(error).isEmpty()) << lines().join('\n').toStdString();
+        ASSERT_FALSE(reports.isEmpty());
+        EXPECT_EQ(reports.count(QString::fromLatin1(c.failing) + QStringLiteral(" failed")), reports.size());
+    }
 }
 
 TEST_F(TimerCycle, a_failed_startup_repair_is_logged_and_construction_goes_on)

@@ -43,7 +43,7 @@ protected:
                 language(lang);
                 shellNavigation().navigateTo(page);
                 HomeScreen home(shellNavigation(), [] {}, dark);
-                home.setTimerState(QBindable<TimerState>(&timer()._state));
+                home.setTimerState(timer()._state.makeBinding());
                 const TimerPageServices s = services();
                 home.setPageFactory([s](NavigationItem p) -> QWidget * {
                     return p == NavigationItem::timer ? new TimerScreen(s) : HomeScreen::placeholderPage(p);
@@ -147,9 +147,9 @@ TEST_F(TimerPageScreenshots, outside_working_hours)
 
 TEST_F(TimerPageScreenshots, away)
 {
+    setPref("idle_detection_enabled", true);
     start();
-    // The engine reaches this state only through the idle detection; the cell is set directly.
-    timer()._state.setValue(TimerState::idle);
+    goAway();
     shoot(QStringLiteral("away"), NavigationItem::timer, nullptr, [](HomeScreen &home, const QImage &shot, bool dark) {
         expectFace(home, shot, dark);
         EXPECT_TRUE(page(home)->showsBreakActivities());

@@ -45,6 +45,7 @@ protected:
 
 TEST_F(TimerPage, each_state_offers_its_buttons_and_they_run_its_action)
 {
+    setPref("idle_detection_enabled", true);
     start();
     struct Row
     {
@@ -65,9 +66,7 @@ TEST_F(TimerPage, each_state_offers_its_buttons_and_they_run_its_action)
              wait(timer().takeBreak());
          },
          "End Break", "Pause beenden", false, "skipBreak"},
-        // The engine reaches the away state only through the idle detection: the cell is set.
-        {"away", [this] { timer()._state.setValue(TimerState::idle); }, "End Break", "Pause beenden", false,
-         "skipBreak"},
+        {"away", [this] { goAway(); }, "End Break", "Pause beenden", false, "skipBreak"},
     };
     for (const Row &r : rows) {
         SCOPED_TRACE(r.name);
@@ -124,9 +123,10 @@ TEST_F(TimerPage, start_uses_the_focus_length_and_end_break_goes_straight_into_t
 
 TEST_F(TimerPage, end_break_while_away_only_starts_a_focus_period)
 {
+    setPref("idle_detection_enabled", true);
     start();
     auto *page = inWindow(new TimerScreen(services()));
-    timer()._state.setValue(TimerState::idle);
+    goAway();
     showSettled(*window);
     store->calls.clear();
     tap(page->controls()->mainButton());

@@ -41,6 +41,7 @@ protected:
 
 TEST_F(StatusBanner, shows_only_while_a_focus_period_or_a_break_runs_and_says_which)
 {
+    setPref("idle_detection_enabled", true);
     start();
     TimerStatusBanner &b = shown();
     EXPECT_TRUE(b.isHidden()) << "hidden, it takes no space in the layout";
@@ -89,7 +90,7 @@ TEST_F(StatusBanner, shows_only_while_a_focus_period_or_a_break_runs_and_says_wh
 
     timer().reset();
     EXPECT_FALSE(b.isVisible());
-    timer()._state.setValue(TimerState::idle);
+    goAway();
     EXPECT_FALSE(b.isVisible()) << "nothing while the user is away";
 }
 
