@@ -1,6 +1,7 @@
 // Database costs on ten years of generated history: a day's figures, range statistics, opening
 // (with and without an upgrade from the first schema version) and writing one focus period and break.
 #include "app/services/database_service.h"
+#include "platform/local_time_zone.h"
 #include "tests/support/wait.h"
 
 #include <QCoreApplication>
@@ -204,6 +205,8 @@ BENCHMARK(insertAndCompleteBreak)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
+    // As the program does at its start: with TZ unset the zone is read once.
+    pinLocalTimeZone();
     QCoreApplication app(argc, argv);
     QTemporaryDir scratch;
     qputenv("XDG_DATA_HOME", QFile::encodeName(scratch.path() + QStringLiteral("/data")));

@@ -20,6 +20,7 @@
 #include "app/utils/window_options.h"
 #include "platform/crash_reporter.h"
 #include "platform/displays.h"
+#include "platform/extra_windows.h"
 #include "platform/host_window.h"
 #include "platform/root_view.h"
 
@@ -43,21 +44,29 @@ QCoro::Task<> initializeTray() { return getIt().get<WindowTrayService>().initial
 // Step 5: secondary runtimes reach the main runtime over "main" from now on.
 void installMainChannel()
 {
-    MethodChannel(QStringLiteral("main"), hostMessenger())
+    MethodChannel(QStringLiteral("main"), getIt().get<WindowMessenger>())
         .setMethodCallHandler(mainChannelHandler(mainChannelDeps(getIt())));
 }
 
+QCoro::Task<> createOverlaysLater()
+{
+    co_await QCoro::sleepFor(std::chrono::seconds(3));
+    co_await getIt().get<WindowTrayService>().createHiddenBreakWindows();
+}
+
 // The main window starts hidden, in the tray; on a first run, where it holds the onboarding, and
-// without a tray to reach it from, it is shown.
-// (The overlays for the other displays, three seconds later, come with the secondary windows.)
+// without a tray to reach it from, it is shown. The overlays for the other displays follow three
+// seconds later.
 QCoro::Task<> readyStep()
 {
     WindowTrayService &windows = getIt().get<WindowTrayService>();
     if (getIt().get<SettingsService>().isFirstRun()) {
         co_await windows.showWindow();
+        detach(createOverlaysLater());
         co_return;
     }
     co_await windows.hideWindow();
+    detach(createOverlaysLater());
     if (!windows.tray().iconShown())
         co_await windows.showWindow();
 }
@@ -133,8 +142,10 @@ QCoro::Task<> runMainRuntime(QStringList arguments)
     sendLeftCrashReports(getIt().get<CrashReporter>());
 
     installMainChannel();
-    launchAtLogin().prepare();
-    setupLocator();
+    // This runtime's launch-at-login facility; lives until the process exits.
+    auto *launch = new LaunchAtLogin;
+    launch->prepare();
+    setupLocator(*launch);
 
     std::exception_ptr failure;
     QString failureStack;

@@ -58,6 +58,8 @@ public:
     void selectTone(ReminderTone tone);
 
     static constexpr QSize maximumSize{540, 760};
+    // As tall as the window lets it be: the body scrolls.
+    QSize sizeHint() const override { return maximumSize; }
     static constexpr int titleLength = 40;
     static constexpr int messageLength = 90;
 
