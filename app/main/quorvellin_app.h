@@ -69,6 +69,8 @@ private:
     void onOnboardingComplete();
 
     void saveLastActiveTime();
+    void releaseHiddenContent();
+    static constexpr int kTrimDelay = 200; // ms: the deleted pages are gone by then
 
     Deps _deps;
     bool _showOnboarding = false;
