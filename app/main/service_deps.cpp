@@ -43,9 +43,9 @@ QCoro::Task<int> holdsToday(DatabaseService *database)
 }
 } // namespace
 
-SettingsService *createSettingsService(ServiceLocator &)
+SettingsService *createSettingsService(LaunchAtLogin &launchAtLogin)
 {
-    return new SettingsService(std::make_shared<IniPreferencesStore>(), launchAtLogin(), reportThroughErrorLogging);
+    return new SettingsService(std::make_shared<IniPreferencesStore>(), launchAtLogin, reportThroughErrorLogging);
 }
 
 TimerService::Deps timerServiceDeps(ServiceLocator &r)
