@@ -103,6 +103,9 @@ SettingsScreen::Deps settingsScreenDeps(ServiceLocator &r)
     d.settings = &r.get<SettingsService>();
     d.urls = &urls;
     d.version = AppConfig::version();
+    WindowTrayService *windows = &r.get<WindowTrayService>();
+    d.createHiddenBreakWindows = [windows] { return windows->createHiddenBreakWindows(); };
+    d.closeHiddenBreakWindows = [windows] { return windows->closeHiddenBreakWindows(); };
     ServiceLocator *registry = &r;
     d.createHiddenBreakWindows = [registry] { return registry->get<WindowTrayService>().createHiddenBreakWindows(); };
     d.closeHiddenBreakWindows = [registry] { return registry->get<WindowTrayService>().closeHiddenBreakWindows(); };
