@@ -27,6 +27,7 @@
 #   write_prefs KEY=VALUE…               replaces the preferences file
 #   faked_time OFFSET                    the clock of programs started with FAKED_TIME=1 in front of
 #                                        start_app: OFFSET like "+90" (seconds ahead of real time)
+#   faked_time_ahead SECONDS             moves that clock on by SECONDS more
 # The EXIT trap of this file ends the script's background jobs; a script that needs its own trap
 # calls e2e_end_jobs from it.
 
@@ -66,6 +67,11 @@ trap e2e_end_jobs EXIT
 # The clock file read by programs started with FAKED_TIME=1 (libfaketime, re-read every second).
 E2E_FAKED_TIME_FILE="$HOME/.faketime"
 faked_time() { echo "$1" >"$E2E_FAKED_TIME_FILE"; }
+faked_time_ahead() {
+  local now=0
+  [ -f "$E2E_FAKED_TIME_FILE" ] && now=$(tr -d '+' <"$E2E_FAKED_TIME_FILE")
+  faked_time "+$((now + $1))"
+}
 
 start_app() {
   local name=$1

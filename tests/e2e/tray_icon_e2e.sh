@@ -21,7 +21,17 @@ find_icon() {
   [ -n "$icon" ]
 }
 wait_until 10 find_icon || fail "no icon in the tray"
-window_geometry "$icon"
+# The tray lays its icons out after embedding them: the place counts once it holds still.
+placed=""
+icon_placed() {
+  window_geometry "$icon"
+  local now="$WIN_X $WIN_Y $WIN_W $WIN_H"
+  [ "$now" = "$placed" ] && [ "$WIN_W" -gt 1 ] && [ "$WIN_Y" -lt 24 ] && return 0
+  placed=$now
+  sleep 0.2
+  return 1
+}
+wait_until 10 icon_placed || fail "the icon did not settle in the tray: $placed"
 cx=$((WIN_X + WIN_W / 2)); cy=$((WIN_Y + WIN_H / 2))
 
 # Viewable windows of the program that are neither the main window nor the icon: the menus.

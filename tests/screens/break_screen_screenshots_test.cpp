@@ -6,9 +6,10 @@
 #include "app/screens/break_widget.h"
 #include "app/screens/countdown_ring.h"
 #include "app/screens/paragraph_text.h"
+#include "app/screens/rolling_text.h"
 #include "app/widgets/ambient_background.h"
 #include "tests/support/screenshot.h"
-#include "tests/support/warning_guard.h"
+#include "tests/support/test_isolation.h"
 
 #include <QTest>
 #include <QtMath>
@@ -30,7 +31,6 @@ bool near(QRgb a, QColor b, int tolerance)
 
 TEST_F(BreakScreenTest, screenshots_of_the_prompt_and_the_break_in_both_themes_and_languages)
 {
-    WarningGuard guard;
     for (const QString &language : {QStringLiteral("en"), QStringLiteral("de")}) {
         frame.setLanguage(language);
         for (const bool dark : {false, true}) {
@@ -72,7 +72,7 @@ TEST_F(BreakScreenTest, screenshots_of_the_prompt_and_the_break_in_both_themes_a
             BreakWidget *panel = screen->breakWidget();
             ASSERT_NE(panel, nullptr);
             EXPECT_EQ(panel->geometry(), QRect(140, 50, 1000, 700)) << "centred";
-            QTest::qWait(400); // the digits finish rolling
+            QTRY_VERIFY_WITH_TIMEOUT(!panel->ring()->time()->isRolling(), 3000); // the digits finish rolling
             const QImage shot = screenshot(*screen, QStringLiteral("break-full-") + name);
             ASSERT_EQ(shot.size(), QSize(1280, 800));
             // The ring's arc at twelve o'clock is the break green.
@@ -87,5 +87,5 @@ TEST_F(BreakScreenTest, screenshots_of_the_prompt_and_the_break_in_both_themes_a
             screen.reset();
         }
     }
-    EXPECT_TRUE(guard.warnings().isEmpty()) << guard.warnings().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(qtWarningsSoFar().isEmpty()) << qtWarningsSoFar().join(QLatin1Char('\n')).toStdString();
 }

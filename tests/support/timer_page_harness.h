@@ -4,7 +4,6 @@
 #include "app/l10n/locale_frame.h"
 #include "app/screens/timer/timer_page_services.h"
 #include "tests/support/timer_harness.h"
-#include "tests/support/warning_guard.h"
 
 #include <QPoint>
 #include <memory>
@@ -42,7 +41,6 @@ protected:
     void seedBreakRow(const char *type);
 
     LocaleFrame frame{LocaleFrame::mainLanguages};
-    WarningGuard warnings;
 };
 
 } // namespace lumivanta::test

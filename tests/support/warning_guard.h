@@ -1,7 +1,7 @@
 #pragma once
-// Collects Qt's warnings while it lives; a test fails on any it did not expect.
+// Marks a test or fixture that checks Qt's warnings. The test main's one handler collects them for
+// every test and fails the test on any it did not declare (see test_isolation.h); this only reads them.
 #include <QStringList>
-#include <QtGlobal>
 
 namespace lumivanta::test {
 
@@ -10,10 +10,8 @@ class WarningGuard
 public:
     WarningGuard();
     ~WarningGuard();
-    const QStringList &warnings() const;
-
-private:
-    QtMessageHandler _previous;
+    // The undeclared warnings of the running test so far.
+    QStringList warnings() const;
 };
 
 } // namespace lumivanta::test

@@ -3,7 +3,6 @@
 #include "app/utils/theme_palette.h"
 #include "app/utils/theme_style.h"
 #include "app/widgets/glass_backdrop.h"
-#include "tests/support/warning_guard.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -136,7 +135,6 @@ TEST(GlassPanel, given_radius_replaces_the_default_for_outline_fill_and_clip)
 
 TEST(GlassPanel, backdrop_is_saturated_then_blurred_inside_the_outline)
 {
-    test::WarningGuard guard;
     Stage stage(GlassLevel::sheet);
     stage.window->show();
     const QImage shot = stage.grab();
@@ -183,7 +181,6 @@ TEST(GlassPanel, saturation_uses_the_w3c_matrix)
 
 TEST(GlassPanel, does_not_filter_again_until_what_lies_behind_changes)
 {
-    test::WarningGuard guard;
     Stage stage(GlassLevel::chrome);
     auto *child = new QWidget;
     child->setFixedSize(20, 20);

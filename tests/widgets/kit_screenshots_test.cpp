@@ -3,7 +3,6 @@
 #include "app/utils/theme_style.h"
 #include "app/widgets/glass_panel.h"
 #include "tests/support/screenshot.h"
-#include "tests/support/warning_guard.h"
 #include "tests/support/kit_gallery.h"
 
 #include <QApplication>
@@ -21,7 +20,6 @@ QApplication &app()
 
 TEST(KitScreenshots, gallery_in_both_themes)
 {
-    test::WarningGuard guard;
     for (const bool dark : {false, true}) {
         applyTheme(app(), dark ? AppTheme::darkTheme() : AppTheme::lightTheme());
         test::KitGallery g = test::buildKitGallery();

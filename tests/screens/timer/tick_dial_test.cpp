@@ -2,7 +2,6 @@
 #include "app/screens/timer/tick_dial.h"
 #include "app/utils/theme_palette.h"
 #include "app/utils/theme_style.h"
-#include "tests/support/warning_guard.h"
 
 #include <QApplication>
 #include <QtMath>
@@ -58,7 +57,6 @@ TEST(TickDial, ticks_before_the_progress_take_the_track_colour)
 
 TEST(TickDial, the_knob_sits_at_the_first_tick_not_passed)
 {
-    test::WarningGuard guard;
     applyTheme(*qApp, AppTheme::darkTheme());
     TickDial dial;
     dial.resize(360, 360);
