@@ -27,17 +27,6 @@ const QString kCode = QStringLiteral("code");
 const QString kMessage = QStringLiteral("message");
 const QString kDetails = QStringLiteral("details");
 
-QCborMap decodeMap(const QByteArray &frame)
-{
-    QCborParserError error;
-    const QCborValue v = QCborValue::fromCbor(frame, &error);
-    if (error.error != QCborError::NoError)
-        throw FormatException(QStringLiteral("bad frame: %1").arg(error.errorString()));
-    if (!v.isMap())
-        throw FormatException(QStringLiteral("bad frame: not a map"));
-    return v.toMap();
-}
-
 bool validArgument(const QCborValue &argument)
 {
     if (argument.isNull() || argument.isUndefined())
@@ -53,6 +42,17 @@ bool validArgument(const QCborValue &argument)
     return true;
 }
 } // namespace
+
+QCborMap decodeMap(const QByteArray &frame)
+{
+    QCborParserError error;
+    const QCborValue v = QCborValue::fromCbor(frame, &error);
+    if (error.error != QCborError::NoError)
+        throw FormatException(QStringLiteral("bad frame: %1").arg(error.errorString()));
+    if (!v.isMap())
+        throw FormatException(QStringLiteral("bad frame: not a map"));
+    return v.toMap();
+}
 
 QByteArray encodeMethodCall(const MethodCall &call)
 {

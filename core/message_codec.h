@@ -42,6 +42,9 @@ public:
 };
 
 namespace codec {
+// A CBOR map; throws FormatException for anything else.
+QCborMap decodeMap(const QByteArray &frame);
+
 QByteArray encodeMethodCall(const MethodCall &call);
 MethodCall decodeMethodCall(const QByteArray &frame); // throws FormatException
 

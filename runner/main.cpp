@@ -8,6 +8,7 @@
 #include "core/errors.h"
 #include "platform/local_time_zone.h"
 #include "runner/child_runtime.h"
+#include "runner/window_hub_start.h"
 #include "runner/main_window.h"
 #include "platform/x11_session.h"
 #include "runner/platform_facilities.h"
@@ -63,9 +64,11 @@ int main(int argc, char **argv)
     }
 
     followLocalTimeZoneChanges(&app);
-    // Lives until the process ends, like the facilities bound to it.
+    // Live until the process ends, like the facilities bound to them.
     auto *window = new MainWindow;
-    registerPlatformFacilities(platformFacilities(*window, std::make_unique<WindowController>(0, QString()), true));
+    PlatformFacilities facilities = platformFacilities(*window, std::make_unique<WindowController>(0, QString()), true);
+    addWindowHub(facilities);
+    registerPlatformFacilities(std::move(facilities));
     lumivanta::main(arguments);
     return app.exec();
 }

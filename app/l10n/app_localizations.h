@@ -261,6 +261,9 @@ public:
     virtual QString reminderStandingTitle() const = 0;
     virtual QString reminderStandingMessage() const = 0;
     virtual QString reminderFallbackTitle() const = 0;
+    // Reminder popup
+    virtual QString reminderPopupDone() const = 0;
+    virtual QString reminderPopupClose() const = 0;
     // Main window shell: navigation rail (the theme tooltips are English in both languages)
     virtual QString navTimer() const = 0;
     virtual QString navHealth() const = 0;
@@ -279,6 +282,8 @@ public:
     virtual QString breakTimeTitle() const = 0;
     virtual QString breakRemaining() const = 0;
     virtual QString breakEnd() const = 0;
+    // A break overlay's ring text after its "End Break"
+    virtual QString breakOverlayEnded() const = 0;
     virtual QString activityPostureTitle() const = 0;
     virtual QString activityPostureLine() const = 0;
     virtual QString activityEyesTitle() const = 0;

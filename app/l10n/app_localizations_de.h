@@ -249,6 +249,8 @@ public:
     QString reminderStandingTitle() const override { return QStringLiteral("Aufstehen & Dehnen"); }
     QString reminderStandingMessage() const override { return QStringLiteral("Machen Sie eine kurze Pause und bewegen Sie sich"); }
     QString reminderFallbackTitle() const override { return QStringLiteral("Erinnerung"); }
+    QString reminderPopupDone() const override { return QStringLiteral("Erledigt"); }
+    QString reminderPopupClose() const override { return QStringLiteral("Schließen"); }
     // Main window shell: navigation rail (the theme tooltips are English in both languages)
     QString navTimer() const override { return QStringLiteral("Timer"); }
     QString navHealth() const override { return QStringLiteral("Gesundheit"); }
@@ -267,6 +269,7 @@ public:
     QString breakTimeTitle() const override { return QStringLiteral("Pausenzeit!"); }
     QString breakRemaining() const override { return QStringLiteral("verbleibend"); }
     QString breakEnd() const override { return QStringLiteral("Pause beenden"); }
+    QString breakOverlayEnded() const override { return QStringLiteral("Pausenzeit"); }
     QString activityPostureTitle() const override { return QStringLiteral("Haltung überprüfen"); }
     QString activityPostureLine() const override { return QStringLiteral("Steh auf und streck deinen Rücken"); }
     QString activityEyesTitle() const override { return QStringLiteral("Augenübung"); }

@@ -249,6 +249,8 @@ public:
     QString reminderStandingTitle() const override { return QStringLiteral("Stand Up & Stretch"); }
     QString reminderStandingMessage() const override { return QStringLiteral("Take a short break and move around"); }
     QString reminderFallbackTitle() const override { return QStringLiteral("Reminder"); }
+    QString reminderPopupDone() const override { return QStringLiteral("Done"); }
+    QString reminderPopupClose() const override { return QStringLiteral("Close"); }
     // Main window shell: navigation rail (the theme tooltips are English in both languages)
     QString navTimer() const override { return QStringLiteral("Timer"); }
     QString navHealth() const override { return QStringLiteral("Health"); }
@@ -267,6 +269,7 @@ public:
     QString breakTimeTitle() const override { return QStringLiteral("Break Time!"); }
     QString breakRemaining() const override { return QStringLiteral("remaining"); }
     QString breakEnd() const override { return QStringLiteral("End Break"); }
+    QString breakOverlayEnded() const override { return QStringLiteral("Break Time"); }
     QString activityPostureTitle() const override { return QStringLiteral("Check Your Posture"); }
     QString activityPostureLine() const override { return QStringLiteral("Stand up and straighten your back"); }
     QString activityEyesTitle() const override { return QStringLiteral("Eye Exercise"); }

@@ -1,6 +1,8 @@
 #include "app/main/main.h"
 
+#include "app/main/break_window.h"
 #include "app/main/error_handlers.h"
+#include "app/main/wellness_window.h"
 #include "app/main/main_startup.h"
 #include "app/main/runtime_role.h"
 #include "app/utils/app_config.h"
@@ -21,11 +23,13 @@ namespace lumivanta {
 
 namespace {
 // A secondary runtime (break overlay or reminder popup): its log under its own tag.
-QCoro::Task<> runSecondaryRuntime(RuntimeRole role)
+QCoro::Task<> runSecondaryRuntime(RuntimeRole role, QString argument)
 {
     co_await AppLog::init(logTagFor(role), false);
-    AppLog::warn(QStringLiteral("startup"), QStringLiteral("this window kind is not available yet"));
-    co_await AppLog::flush();
+    if (role == RuntimeRole::reminderPopup)
+        co_await runWellnessWindow(std::move(argument));
+    else
+        co_await runBreakWindow(std::move(argument));
 }
 
 QCoro::Task<> _runMainApp(QStringList arguments)
@@ -39,7 +43,7 @@ QCoro::Task<> _runMainApp(QStringList arguments)
     if (role == RuntimeRole::mainApp)
         co_await runMainRuntime(arguments);
     else
-        co_await runSecondaryRuntime(role);
+        co_await runSecondaryRuntime(role, own.arguments());
 }
 
 QCoro::Task<> entry(QStringList arguments)

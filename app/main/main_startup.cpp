@@ -20,6 +20,7 @@
 #include "app/utils/window_options.h"
 #include "platform/crash_reporter.h"
 #include "platform/displays.h"
+#include "platform/extra_windows.h"
 #include "platform/host_window.h"
 #include "platform/root_view.h"
 
@@ -43,16 +44,23 @@ QCoro::Task<> initializeTray() { return getIt().get<WindowTrayService>().initial
 // Step 5: secondary runtimes reach the main runtime over "main" from now on.
 void installMainChannel()
 {
-    MethodChannel(QStringLiteral("main"), hostMessenger())
+    MethodChannel(QStringLiteral("main"), getIt().get<WindowMessenger>())
         .setMethodCallHandler(mainChannelHandler(mainChannelDeps(getIt())));
 }
 
-// The main window starts hidden, in the tray; without a tray to reach it from, it is shown.
-// (The overlays for the other displays, three seconds later, come with the secondary windows.)
+QCoro::Task<> createOverlaysLater()
+{
+    co_await QCoro::sleepFor(std::chrono::seconds(3));
+    co_await getIt().get<WindowTrayService>().createHiddenBreakWindows();
+}
+
+// The main window starts hidden, in the tray; without a tray to reach it from, it is shown. The
+// overlays for the other displays follow three seconds later.
 QCoro::Task<> readyStep()
 {
     WindowTrayService &windows = getIt().get<WindowTrayService>();
     co_await windows.hideWindow();
+    detach(createOverlaysLater());
     if (!windows.tray().iconShown())
         co_await windows.showWindow();
 }

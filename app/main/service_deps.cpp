@@ -1,4 +1,5 @@
 #include "app/main/service_deps.h"
+#include "platform/extra_windows.h"
 
 #include "app/screens/timer/on_hold_sheet.h"
 #include "app/services/database_service.h"
@@ -102,6 +103,9 @@ SettingsScreen::Deps settingsScreenDeps(ServiceLocator &r)
     d.settings = &r.get<SettingsService>();
     d.urls = &urls;
     d.version = AppConfig::version();
+    ServiceLocator *registry = &r;
+    d.createHiddenBreakWindows = [registry] { return registry->get<WindowTrayService>().createHiddenBreakWindows(); };
+    d.closeHiddenBreakWindows = [registry] { return registry->get<WindowTrayService>().closeHiddenBreakWindows(); };
     return d;
 }
 
@@ -130,6 +134,9 @@ WindowTrayService::Deps windowTrayServiceDeps(ServiceLocator &r)
     };
     d.navigateToTimer = [registry] { return registry->get<NavigationService>().navigateToTimer(); };
     d.tray = trayMenuDeps(r);
+    if (r.isRegistered<ExtraWindows>())
+        d.extraWindows = &r.get<ExtraWindows>();
+    d.windowChannels = &r.get<WindowMessenger>();
     return d;
 }
 

@@ -17,6 +17,7 @@
 #include "platform/freedesktop_notifications.h"
 #include "platform/crash_reporter.h"
 #include "platform/displays.h"
+#include "platform/extra_windows.h"
 #include "platform/host_window.h"
 #include "platform/idle_source.h"
 #include "platform/root_view.h"
@@ -39,6 +40,9 @@ void registerPlatformFacilities(PlatformFacilities f)
     r.registerLazySingleton<TrayIcon>(std::move(f.trayIcon));
     r.registerLazySingleton<HostWindow>(std::move(f.hostWindow));
     r.registerLazySingleton<RootView>(std::move(f.rootView));
+    r.registerLazySingleton<WindowMessenger>(std::move(f.windowChannels));
+    if (f.extraWindows)
+        r.registerLazySingleton<ExtraWindows>(std::move(f.extraWindows));
 }
 
 void setupLocator()

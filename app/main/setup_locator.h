@@ -5,11 +5,13 @@
 namespace lumivanta {
 
 class Displays;
+class ExtraWindows;
 class HostWindow;
 class RootView;
 class TrayIcon;
 class WindowAppearance;
 class WindowController;
+class WindowMessenger;
 
 // What the host gives the library of a runtime; each factory runs at the first lookup.
 struct PlatformFacilities
@@ -21,6 +23,10 @@ struct PlatformFacilities
     std::function<HostWindow *()> hostWindow;
     // The embedder's view: where the library installs its root widget.
     std::function<RootView *()> rootView;
+    // The channels between runtimes ("main", "sub_window_<id>").
+    std::function<WindowMessenger *()> windowChannels;
+    // The other windows' runtimes; the main runtime's only.
+    std::function<ExtraWindows *()> extraWindows;
 };
 
 // Registers the host's facilities of a runtime, the same kinds in every runtime; creates none.

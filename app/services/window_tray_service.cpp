@@ -44,26 +44,24 @@ QCoro::Task<> WindowTrayService::initialize()
     co_await window.setPreventClose(true);
     _checkMultipleScreens();
     co_await _tray._setupTrayIcon();
-    // Runs now and at every change of the language. "locale_update" to the overlays and the
-    // dark-mode effect join here with the secondary windows.
+    // The menu follows the language now and at every change; the overlays follow the language
+    // and dark mode at every change.
     SettingsService *settings = _deps.tray.settings;
     _languageEffect = settings->locale.addNotifier([this] { detach(updateTrayMenu()); });
+    _overlayLanguageEffect = settings->locale.addNotifier(
+        [this, settings] { detach(_notifySubWindowsLocaleChanged(settings->locale.value())); });
+    _overlayThemeEffect = settings->isDarkMode.addNotifier(
+        [this, settings] { detach(_notifySubWindowsThemeChanged(settings->isDarkMode.value())); });
     detach(updateTrayMenu());
     _initialized = true;
     AppLog::info(kWindow, QStringLiteral("tray service ready (startup: true, multiple screens: %1)").arg(yesNo(hasMultipleScreens)));
 }
 
-QCoro::Task<> WindowTrayService::showReminder(Reminder reminder, bool preview)
-{
-    // Popup windows run in runtimes of their own, which this build cannot start yet.
-    AppLog::warn(kWindow, QStringLiteral("reminder popup not available (%1%2)")
-                              .arg(reminder.id, preview ? QStringLiteral(", preview") : QString()));
-    co_return;
-}
-
 void WindowTrayService::dispose()
 {
     _windowListener.reset();
+    _overlayLanguageEffect = {};
+    _overlayThemeEffect = {};
     _tray.stopListening();
     _initialized = false;
     consoleLine(QStringLiteral("🪟 WindowTrayService disposed"));

@@ -8,10 +8,12 @@
 #include "app/services/window_op_queue.h"
 #include "platform/channels/method_channel.h"
 #include "platform/displays.h"
+#include "platform/extra_windows.h"
 #include "platform/host_window.h"
 #include "platform/root_view.h"
 #include "platform/window_appearance.h"
 
+#include <QCborMap>
 #include <QProperty>
 #include <QRectF>
 #include <functional>
@@ -34,6 +36,13 @@ public:
         WindowOpQueue::Timing timing;
         std::chrono::milliseconds frameWaitLimit{500};
         TrayMenu::Deps tray;
+        // The other windows' runtimes and the channels to them; without them there are no
+        // overlays and no reminder popups.
+        ExtraWindows *extraWindows = nullptr;
+        WindowMessenger *windowChannels = nullptr;
+        std::chrono::milliseconds overlayPause{100};
+        // How long a closed overlay may take to end before its runtime is ended.
+        std::chrono::milliseconds closeGrace{1500};
     };
 
     explicit WindowTrayService(Deps deps);
@@ -66,6 +75,26 @@ public:
     QCoro::Task<> closeToTray();
     // Opens a reminder's popup window; never fails.
     QCoro::Task<> showReminder(Reminder reminder, bool preview);
+
+    // Break overlays: one hidden window for every display but the primary one, while
+    // "show_break_reminders_on_all_displays" is on; closed when it is off.
+    QCoro::Task<> createHiddenBreakWindows();
+    QCoro::Task<> closeHiddenBreakWindows();
+    QCoro::Task<> notifySubWindowsToShow();
+    QCoro::Task<> notifySubWindowsToHide();
+    QCoro::Task<> _notifySubWindowsThemeChanged(bool isDark);
+    QCoro::Task<> _notifySubWindowsLocaleChanged(QString languageCode);
+    // An overlay registered for timer updates.
+    void addIpcListener(int monitorId);
+    // The registered overlays' monitor ids in the order of registration.
+    QList<int> overlayMonitorIds;
+    // One call on a window channel; fails when no runtime answers it.
+    QCoro::Task<> invokeWindowChannel(QString channel, QString method, QCborValue argument);
+
+    // "multi_window|<x>,<y>|<monitor id>|<language>|<dark or light>".
+    static QString overlayArgument(QPointF position, int monitorId, const QString &languageCode, bool dark);
+    // A coordinate in its shortest form that reads back the same, with ".0" on whole values.
+    static QString coordinateText(double value);
 
     // Centres on the primary display; never fails.
     QCoro::Task<> centerWindow();
@@ -108,7 +137,14 @@ private:
     MethodChannel _promptChannel;
     std::unique_ptr<QObject> _windowListener;
     TrayMenu _tray;
+    QCoro::Task<> closeOverlay(ExtraWindowInfo window);
+    QCoro::Task<> setOverlaysVisible(bool visible);
+    QCoro::Task<> notifyOverlays(QString method, QCborMap argument, QString errorLine);
+
     QPropertyNotifier _languageEffect;
+    QPropertyNotifier _overlayLanguageEffect;
+    QPropertyNotifier _overlayThemeEffect;
+    int _lastMonitorId = 0;
 };
 
 } // namespace lumivanta

@@ -1,8 +1,6 @@
 #include "app/services/window_tray_window_control.h"
 
 #include "app/services/window_tray_service.h"
-#include "app/utils/app_log.h"
-#include "core/message_codec.h"
 
 namespace lumivanta {
 
@@ -15,21 +13,14 @@ QCoro::Task<> WindowTrayWindowControl::hideWindow() { return _service.hideWindow
 QCoro::Task<> WindowTrayWindowControl::minimizeWindow() { return _service.minimizeWindow(); }
 QCoro::Task<> WindowTrayWindowControl::restoreMainWindowView() { return _service.restoreMainWindowView(); }
 QCoro::Task<> WindowTrayWindowControl::restoreFromSnooze() { return _service.restoreFromSnooze(); }
-QCoro::Task<> WindowTrayWindowControl::notifySubWindowsToShow() { co_return; }
-QCoro::Task<> WindowTrayWindowControl::notifySubWindowsToHide() { co_return; }
+QCoro::Task<> WindowTrayWindowControl::notifySubWindowsToShow() { return _service.notifySubWindowsToShow(); }
+QCoro::Task<> WindowTrayWindowControl::notifySubWindowsToHide() { return _service.notifySubWindowsToHide(); }
+void WindowTrayWindowControl::addIpcListener(int monitorId) { _service.addIpcListener(monitorId); }
+QList<int> WindowTrayWindowControl::overlayMonitorIds() const { return _service.overlayMonitorIds; }
 
-void WindowTrayWindowControl::addIpcListener(int monitorId)
+QCoro::Task<> WindowTrayWindowControl::invokeWindowChannel(QString channel, QString method, QCborValue argument)
 {
-    _overlayMonitorIds.append(monitorId);
-    AppLog::info(QStringLiteral("break"), QStringLiteral("overlay for monitor %1 registered").arg(monitorId));
-}
-
-QList<int> WindowTrayWindowControl::overlayMonitorIds() const { return _overlayMonitorIds; }
-
-QCoro::Task<> WindowTrayWindowControl::invokeWindowChannel(QString channel, QString, QCborValue)
-{
-    throw MissingPluginException(channel);
-    co_return;
+    return _service.invokeWindowChannel(std::move(channel), std::move(method), std::move(argument));
 }
 
 } // namespace lumivanta

@@ -1,7 +1,5 @@
 #pragma once
-// The window and tray service behind the timer's seam. The main window's shapes go to the
-// service's queue and the menu refresh to its menu; the break overlays do nothing until the
-// service has the secondary windows.
+// The window and tray service behind the timer's seam.
 #include "app/services/window_control.h"
 
 namespace lumivanta {
@@ -28,7 +26,6 @@ public:
 
 private:
     WindowTrayService &_service;
-    QList<int> _overlayMonitorIds;
 };
 
 } // namespace lumivanta

@@ -13,6 +13,9 @@ bool usable(double v) { return std::isfinite(v) && v > 0; }
 
 QString number(double v) { return QString::number(v); }
 
+// Left and top edges belong to a display, right and bottom edges to its neighbour.
+bool holds(const QRectF &r, QPointF p) { return p.x() >= r.left() && p.x() < r.right() && p.y() >= r.top() && p.y() < r.bottom(); }
+
 // The fallback of the primary-display centring; its own failure only reaches the console.
 QCoro::Task<> centerOnCursorDisplayQuietly(HostWindow &window, Displays &displays)
 {
@@ -26,12 +29,16 @@ QCoro::Task<> centerOnCursorDisplayQuietly(HostWindow &window, Displays &display
 
 QCoro::Task<> centerOnCursorDisplay(HostWindow &window, Displays &displays)
 {
+    return centerOnDisplayAt(window, displays, displays.cursorScreenPoint());
+}
+
+QCoro::Task<> centerOnDisplayAt(HostWindow &window, Displays &displays, QPointF point)
+{
     const DisplayInfo primary = displays.primaryDisplay();
     const QList<DisplayInfo> all = displays.allDisplays();
-    const QPointF cursor = displays.cursorScreenPoint();
     DisplayInfo chosen = primary;
     for (const DisplayInfo &d : all) {
-        if (QRectF(d.visiblePosition.value_or(QPointF()), d.size).contains(cursor)) {
+        if (holds(QRectF(d.visiblePosition.value_or(QPointF()), d.size), point)) {
             chosen = d;
             break;
         }

@@ -14,6 +14,22 @@ WindowOptions WindowOptions::mainWindow(bool darkMode)
     return o;
 }
 
+WindowOptions WindowOptions::breakOverlay(std::optional<QPointF> position)
+{
+    WindowOptions o;
+    o.size = QSizeF(1200, 800);
+    o.center = true;
+    o.centerAt = position;
+    o.alwaysOnTop = true;
+    o.fullScreen = true;
+    o.backgroundColor = QColor(Qt::transparent);
+    o.skipTaskbar = true;
+    o.title = QStringLiteral("Break Time!");
+    o.titleBarStyle = TitleBarStyle::hidden;
+    o.windowButtonsVisible = false;
+    return o;
+}
+
 QCoro::Task<> applyWindowOptionsWhenReady(HostWindow &window, Displays &displays, WindowOptions options,
                                           std::function<void()> readyStep)
 {
@@ -31,7 +47,9 @@ QCoro::Task<> applyWindowOptionsWhenReady(HostWindow &window, Displays &displays
         co_await window.restore();
     if (options.size)
         co_await window.setSize(*options.size);
-    if (options.center)
+    if (options.center && options.centerAt)
+        co_await centerOnDisplayAt(window, displays, *options.centerAt);
+    else if (options.center)
         co_await centerOnCursorDisplay(window, displays);
     if (options.minimumSize)
         co_await window.setMinimumSize(*options.minimumSize);

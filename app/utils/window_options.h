@@ -13,7 +13,8 @@ namespace lumivanta {
 struct WindowOptions
 {
     std::optional<QSizeF> size;
-    bool center = false; // on the display under the cursor
+    bool center = false; // on the display that holds `centerAt`, else the one under the cursor
+    std::optional<QPointF> centerAt;
     std::optional<QSizeF> minimumSize;
     std::optional<bool> alwaysOnTop;
     std::optional<bool> fullScreen;
@@ -26,6 +27,9 @@ struct WindowOptions
     // The main window's options: minimum 400 x 140, background by theme, off the task switcher,
     // title "Lumivanta".
     static WindowOptions mainWindow(bool darkMode);
+    // A break overlay's: 1200 x 800 centred on the display of its start position, on top, full
+    // screen, transparent, off the task switcher, "Break Time!", no title bar and no buttons.
+    static WindowOptions breakOverlay(std::optional<QPointF> position);
 };
 
 // Waits until the window is ready, applies the options in their fixed order and then calls

@@ -3,6 +3,7 @@
 // gives it and drops the connection on request.
 #include "core/errors.h"
 #include "platform/window_hub_connection.h"
+#include "tests/support/in_process_window_messenger.h"
 
 #include <QCoroTimer>
 #include <QHash>
@@ -12,6 +13,16 @@ namespace lumivanta::test {
 class FakeWindowHub final : public WindowHubConnection
 {
 public:
+    InProcessWindowMessenger channels;
+    WindowController *controller = nullptr;
+    std::function<QCoro::Task<>(bool)> visibility;
+    int flushes = 0;
+
+    WindowMessenger &messenger() override { return channels; }
+    void setWindowController(WindowController *c) override { controller = c; }
+    void setVisibilityHandler(std::function<QCoro::Task<>(bool)> handler) override { visibility = std::move(handler); }
+    void flush() override { ++flushes; }
+
     QHash<qint64, QString> arguments;
     QList<qint64> asked;
 

@@ -87,6 +87,9 @@ WindowTrayService &WindowTrayFixture::make(std::chrono::milliseconds limit)
             logAtExit = QString::fromUtf8(file.readAll().mid(_logStart));
         exitCodes.append(code);
     };
+    deps.extraWindows = &extraWindows;
+    deps.windowChannels = &channels;
+    deps.overlayPause = std::chrono::milliseconds(1);
     service = std::make_unique<WindowTrayService>(std::move(deps));
     return *service;
 }

@@ -8,6 +8,7 @@
 #include "app/settings/settings_service.h"
 #include "core/errors.h"
 #include "tests/support/fake_displays.h"
+#include "tests/support/fake_extra_windows.h"
 #include "tests/support/fake_host_window.h"
 #include "tests/support/fake_login_item.h"
 #include "tests/support/fake_preferences_store.h"
@@ -15,6 +16,7 @@
 #include "tests/support/fake_root_view.h"
 #include "tests/support/fake_tray_icon.h"
 #include "tests/support/fake_window_appearance.h"
+#include "tests/support/in_process_window_messenger.h"
 #include "tests/support/timeline.h"
 
 #include <QCoroTask>
@@ -60,6 +62,8 @@ protected:
     FakeRootView root;
     InProcessMessenger messenger;
     FakePromptHost prompt{timeline, messenger};
+    FakeExtraWindows extraWindows{timeline};
+    InProcessWindowMessenger channels; // the overlays' channels
     QList<QVariantMap> reports;
     int navigations = 0;
 

@@ -84,3 +84,24 @@ TEST_F(WindowExtensionTest, window_options_apply_in_order_once_ready_then_the_re
                            "setBackgroundColor(#00000000)"}));
     EXPECT_EQ(WindowOptions::mainWindow(false).backgroundColor, QColor(0xED, 0xF0, 0xF6));
 }
+
+TEST_F(WindowExtensionTest, an_overlay_is_centred_and_full_screen_on_the_display_of_its_start_position)
+{
+    // The cursor rests on the primary display; the overlay belongs to the display at x 1280.
+    displays.cursor = QPointF(10, 10);
+    const struct
+    {
+        std::optional<QPointF> position;
+        QPointF centred;
+    } cases[] = {
+        {QPointF(1280, 0), QPointF(1280 + 360, 140)}, // the left edge belongs to the display it starts
+        {QPointF(2000, 500), QPointF(1280 + 360, 140)},
+        {std::nullopt, QPointF(40, 12.5)}, // no position: the display under the cursor
+    };
+    for (const auto &c : cases) {
+        window.fullScreen = false;
+        test::wait(applyWindowOptionsWhenReady(window, displays, WindowOptions::breakOverlay(c.position), {}));
+        EXPECT_EQ(window.position, c.centred);
+        EXPECT_TRUE(window.fullScreen && window.alwaysOnTop && window.skipTaskbar);
+    }
+}

@@ -4,6 +4,7 @@
 #include "app/main/main.h"
 #include "runner/main_window.h"
 #include "runner/platform_facilities.h"
+#include "runner/window_hub_start.h"
 #include "tests/e2e/test_host/test_hook.h"
 
 #include <QApplication>
@@ -20,7 +21,9 @@ int main(int argc, char **argv)
         return 2;
     }
     auto *window = new MainWindow;
-    registerPlatformFacilities(platformFacilities(*window, std::make_unique<WindowController>(0, QString()), true));
+    PlatformFacilities facilities = platformFacilities(*window, std::make_unique<WindowController>(0, QString()), true);
+    addWindowHub(facilities);
+    registerPlatformFacilities(std::move(facilities));
     startTestHook(*window, commands);
     lumivanta::main(app.arguments().mid(1));
     return app.exec();
