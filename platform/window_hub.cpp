@@ -46,6 +46,13 @@ WindowHub::~WindowHub()
     const auto windows = _windows;
     for (const std::shared_ptr<Window> &w : windows)
         end(w->id);
+    // Runtimes still on their way out are not left behind.
+    for (QProcess *process : findChildren<QProcess *>()) {
+        if (process->state() != QProcess::NotRunning) {
+            process->kill();
+            process->waitForFinished(int(_options.killGrace.count()));
+        }
+    }
 }
 
 void WindowHub::listen(const QString &folder)

@@ -136,8 +136,10 @@ QCoro::Task<> runMainRuntime(QStringList arguments)
     sendLeftCrashReports(getIt().get<CrashReporter>());
 
     installMainChannel();
-    launchAtLogin().prepare();
-    setupLocator();
+    // This runtime's launch-at-login facility; lives until the process exits.
+    auto *launch = new LaunchAtLogin;
+    launch->prepare();
+    setupLocator(*launch);
 
     std::exception_ptr failure;
     QString failureStack;

@@ -43,9 +43,9 @@ QCoro::Task<int> holdsToday(DatabaseService *database)
 }
 } // namespace
 
-SettingsService *createSettingsService(ServiceLocator &)
+SettingsService *createSettingsService(LaunchAtLogin &launchAtLogin)
 {
-    return new SettingsService(std::make_shared<IniPreferencesStore>(), launchAtLogin(), reportThroughErrorLogging);
+    return new SettingsService(std::make_shared<IniPreferencesStore>(), launchAtLogin, reportThroughErrorLogging);
 }
 
 TimerService::Deps timerServiceDeps(ServiceLocator &r)
@@ -103,6 +103,9 @@ SettingsScreen::Deps settingsScreenDeps(ServiceLocator &r)
     d.settings = &r.get<SettingsService>();
     d.urls = &urls;
     d.version = AppConfig::version();
+    WindowTrayService *windows = &r.get<WindowTrayService>();
+    d.createHiddenBreakWindows = [windows] { return windows->createHiddenBreakWindows(); };
+    d.closeHiddenBreakWindows = [windows] { return windows->closeHiddenBreakWindows(); };
     ServiceLocator *registry = &r;
     d.createHiddenBreakWindows = [registry] { return registry->get<WindowTrayService>().createHiddenBreakWindows(); };
     d.closeHiddenBreakWindows = [registry] { return registry->get<WindowTrayService>().closeHiddenBreakWindows(); };

@@ -12,11 +12,12 @@
 
 namespace lumivanta {
 
+class LaunchAtLogin;
 class ServiceLocator;
 class SettingsService;
 
 // The preferences file, this runtime's launch-at-login facility and the registry's error logging.
-SettingsService *createSettingsService(ServiceLocator &registry);
+SettingsService *createSettingsService(LaunchAtLogin &launchAtLogin);
 
 // The registered services, with the session store and the window service behind their seams.
 TimerService::Deps timerServiceDeps(ServiceLocator &registry);

@@ -45,11 +45,12 @@ void registerPlatformFacilities(PlatformFacilities f)
         r.registerLazySingleton<ExtraWindows>(std::move(f.extraWindows));
 }
 
-void setupLocator()
+void setupLocator(LaunchAtLogin &launchAtLogin)
 {
     ServiceLocator &r = getIt();
     r.registerLazySingleton<NavigationService>([] { return new NavigationService; });
-    r.registerLazySingleton<SettingsService>([] { return createSettingsService(getIt()); });
+    LaunchAtLogin *launch = &launchAtLogin;
+    r.registerLazySingleton<SettingsService>([launch] { return createSettingsService(*launch); });
     r.registerLazySingleton<DatabaseService>([] {
         return new DatabaseService(std::make_unique<SettingsLastActiveStore>(getIt().get<SettingsService>()));
     });

@@ -7,6 +7,7 @@ namespace lumivanta {
 class Displays;
 class ExtraWindows;
 class HostWindow;
+class LaunchAtLogin;
 class RootView;
 class TrayIcon;
 class WindowAppearance;
@@ -33,6 +34,6 @@ struct PlatformFacilities
 void registerPlatformFacilities(PlatformFacilities facilities);
 
 // Registers the main runtime's services in their order; creates none of them.
-void setupLocator();
+void setupLocator(LaunchAtLogin &launchAtLogin);
 
 } // namespace lumivanta

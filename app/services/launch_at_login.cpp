@@ -35,10 +35,4 @@ QCoro::Task<> LaunchAtLogin::setEnabled(bool enabled)
     co_await channel().invokeMethod(QStringLiteral("launchAtStartupSetEnabled"), argument);
 }
 
-LaunchAtLogin &launchAtLogin()
-{
-    static LaunchAtLogin *facility = new LaunchAtLogin;
-    return *facility;
-}
-
 } // namespace lumivanta

@@ -26,7 +26,4 @@ private:
     std::unique_ptr<MethodChannel> _channel;
 };
 
-// The facility of this runtime.
-LaunchAtLogin &launchAtLogin();
-
 } // namespace lumivanta

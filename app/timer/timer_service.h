@@ -47,9 +47,6 @@ public:
         // Sends a failed write that the cycle went on without to the error tracking; may be empty.
         ErrorReporter reportError;
         TimerSource *timers = &qtTimers();
-
-        // The registered services, with the session store and the window service behind their seams.
-        static Deps fromRegistry();
     };
 
     explicit TimerService(Deps deps);

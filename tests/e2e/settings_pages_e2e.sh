@@ -112,8 +112,11 @@ open_page timerSettings
 screenshot timer-settings-light-en
 open_page settings
 screenshot settings-light-en
+# One display: switching the overlays on stores the choice and creates no window.
+from=$(log_offset)
 control settings 2 space
 wait_pref show_break_reminders_on_all_displays=true
+wait_for_log 'break: created 0 overlay windows for 1 displays' 5 "$from"
 control settings 1 Down
 wait_pref app_locale=de
 click_in "$win" 40 -36

@@ -633,11 +633,12 @@ TEST(SettingsServiceWiring, the_default_service_follows_the_preferences_file_int
     getIt().registerLazySingleton<ErrorLoggingService>([crashReporter] { return new ErrorLoggingService(*crashReporter); });
     MethodChannel(QStringLiteral("launch_at_startup"), hostMessenger())
         .setMethodCallHandler(launchAtStartupHandler(std::make_shared<XdgAutostartLoginItem>()));
-    launchAtLogin().prepare();
+    LaunchAtLogin launch;
+    launch.prepare();
 
     const QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
     writeFile(config + QStringLiteral("/lumivanta/preferences.ini"), "[General]\nautostartup_enabled=true\n");
-    const std::unique_ptr<SettingsService> service(createSettingsService(getIt()));
+    const std::unique_ptr<SettingsService> service(createSettingsService(launch));
     SettingsService &settings = *service;
     test::wait(settings.initialize());
     const QByteArray entry = readFile(config + QStringLiteral("/autostart/lumivanta.desktop"));

@@ -89,29 +89,28 @@ TimerSettingsScreen::TimerSettingsScreen(Deps deps, QWidget *parent)
     redraw();
 }
 
-QCoro::Task<> TimerSettingsScreen::storeThenRedraw(QCoro::Task<> write)
+QCoro::Task<> TimerSettingsScreen::storeThenRedraw(QPointer<TimerSettingsScreen> page, QCoro::Task<> write)
 {
-    QPointer<TimerSettingsScreen> self(this);
     co_await std::move(write);
-    if (self)
-        redraw();
+    if (page)
+        page->redraw();
 }
 
 QCheckBox *TimerSettingsScreen::makeSwitch(QCoro::Task<> (SettingsService::*setter)(bool))
 {
-    return makeSettingSwitch(this, [this, setter](bool on) { detach(storeThenRedraw((_deps.settings->*setter)(on))); });
+    return makeSettingSwitch(this, [page = this, settings = _deps.settings, setter](bool on) { detach(storeThenRedraw(page, (settings->*setter)(on))); });
 }
 
 SettingDropdown *TimerSettingsScreen::makeDropdown(QCoro::Task<> (SettingsService::*setter)(int))
 {
-    return new SettingDropdown([this, setter](int value) { detach(storeThenRedraw((_deps.settings->*setter)(value))); });
+    return new SettingDropdown([page = this, settings = _deps.settings, setter](int value) { detach(storeThenRedraw(page, (settings->*setter)(value))); });
 }
 
 MinuteSliderItem *TimerSettingsScreen::makeSlider(const char *icon, QColor colour, int minimum, int maximum,
                                                   QCoro::Task<> (SettingsService::*setter)(int))
 {
-    return new MinuteSliderItem(QLatin1String(icon), colour, minimum, maximum, [this, setter](int minutes) {
-        detach(storeThenRedraw((_deps.settings->*setter)(minutes)));
+    return new MinuteSliderItem(QLatin1String(icon), colour, minimum, maximum, [page = this, settings = _deps.settings, setter](int minutes) {
+        detach(storeThenRedraw(page, (settings->*setter)(minutes)));
     });
 }
 

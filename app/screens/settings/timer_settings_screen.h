@@ -54,7 +54,7 @@ public:
 
 private:
     // Awaits the setter, then redraws while the page exists.
-    QCoro::Task<> storeThenRedraw(QCoro::Task<> write);
+    static QCoro::Task<> storeThenRedraw(QPointer<TimerSettingsScreen> page, QCoro::Task<> write);
     QCheckBox *makeSwitch(QCoro::Task<> (SettingsService::*setter)(bool));
     SettingDropdown *makeDropdown(QCoro::Task<> (SettingsService::*setter)(int));
     MinuteSliderItem *makeSlider(const char *icon, QColor colour, int minimum, int maximum,
