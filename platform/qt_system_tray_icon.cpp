@@ -45,8 +45,9 @@ void QtSystemTrayIcon::showWhenHosted()
                      [this](QSystemTrayIcon::ActivationReason reason) { onActivated(reason); });
     _icon->setIcon(_image);
     _icon->setToolTip(_toolTip);
-    _icon->setContextMenu(&_menu);
+    // Shown first: the menu is exported once the item is on the bus.
     _icon->show();
+    _icon->setContextMenu(&_menu);
     Q_EMIT shown();
 }
 

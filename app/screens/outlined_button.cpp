@@ -3,6 +3,7 @@
 #include "app/utils/theme_palette.h"
 #include "app/utils/theme_style.h"
 #include "app/widgets/corner_radii.h"
+#include "app/widgets/text_lines.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -55,10 +56,16 @@ QMargins OutlinedButton::padding() const
     return _compact ? QMargins(8, 7, 8, 7) : currentTheme().outlinedButton.padding;
 }
 
-QString OutlinedButton::shownLabel() const
+QStringList OutlinedButton::shownLines() const
 {
     const QMargins pad = padding();
-    return QFontMetricsF(labelFont()).elidedText(_label, Qt::ElideRight, width() - pad.left() - pad.right());
+    return wrapText(_label, labelFont(), width() - pad.left() - pad.right(), maxLines).lines;
+}
+
+bool OutlinedButton::isLabelElided() const
+{
+    const QMargins pad = padding();
+    return wrapText(_label, labelFont(), width() - pad.left() - pad.right(), maxLines).elided;
 }
 
 QSize OutlinedButton::sizeHint() const
@@ -69,10 +76,17 @@ QSize OutlinedButton::sizeHint() const
                  qCeil(fm.height()) + pad.top() + pad.bottom());
 }
 
+int OutlinedButton::heightForWidth(int width) const
+{
+    const QMargins pad = padding();
+    const qsizetype lines = wrapText(_label, labelFont(), width - pad.left() - pad.right(), maxLines).lines.size();
+    return qCeil(lines * QFontMetricsF(labelFont()).height()) + pad.top() + pad.bottom();
+}
+
 QSize OutlinedButton::minimumSizeHint() const
 {
     const QMargins pad = padding();
-    return QSize(pad.left() + pad.right(), sizeHint().height());
+    return QSize(qCeil(widestWord(_label, labelFont())) + pad.left() + pad.right(), sizeHint().height());
 }
 
 void OutlinedButton::paintEvent(QPaintEvent *)
@@ -87,7 +101,7 @@ void OutlinedButton::paintEvent(QPaintEvent *)
     p.setBrush(Qt::NoBrush);
     p.drawPath(pill);
     p.setFont(labelFont());
-    p.drawText(rect().marginsRemoved(padding()), Qt::AlignCenter | Qt::TextSingleLine, shownLabel());
+    p.drawText(rect().marginsRemoved(padding()), Qt::AlignCenter, shownLines().join(QLatin1Char('\n')));
 }
 
 } // namespace lumivanta

@@ -1,6 +1,6 @@
 #pragma once
-// A pill outlined in one colour with a one-line label in that colour, cut with an ellipsis when
-// it does not fit. A tap runs the action.
+// A pill outlined in one colour with a label in that colour: one line, or two where one does not
+// fit the button's width; never narrower than the label's longest word. A tap runs the action.
 #include "app/screens/theme_colour.h"
 #include "app/widgets/tap_target.h"
 
@@ -21,12 +21,18 @@ public:
 
     QColor colour() const;
     QFont labelFont() const;
-    // The label as drawn at the current width.
-    QString shownLabel() const;
+    // The label's lines as drawn at the current width, and whether it had to be cut.
+    QStringList shownLines() const;
+    bool isLabelElided() const;
     QMargins padding() const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    // The compact buttons share a row and may need two lines; the others are as wide as their label.
+    bool hasHeightForWidth() const override { return _compact; }
+    int heightForWidth(int width) const override;
+
+    static constexpr int maxLines = 2;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

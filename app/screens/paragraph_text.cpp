@@ -4,6 +4,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTextLayout>
 #include <QtMath>
 
@@ -106,6 +107,12 @@ QStringList ParagraphText::lines(int width) const
     }
     layout.endLayout();
     return out;
+}
+
+bool ParagraphText::isElided() const
+{
+    const auto letters = [](QString t) { return t.remove(QRegularExpression(QStringLiteral("\\s"))); };
+    return letters(lines(width()).join(QString())) != letters(_text);
 }
 
 int ParagraphText::heightForWidth(int width) const

@@ -28,6 +28,8 @@ public:
     QColor textColour() const;
     // The lines as drawn at a width.
     QStringList lines(int width) const;
+    // Whether the lines at the current width leave part of the text out.
+    bool isElided() const;
 
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;

@@ -182,8 +182,13 @@ OutlinedButton *SnoozeWidget::_buildButton(const QString &label, std::function<v
                                                : ThemeColour(&mutedColour);
     auto *button = new OutlinedButton(label, colour, true, std::move(callback));
     button->setSemiBold(isPrimary);
-    // Widths follow the stretch factors alone: the primary button is twice as wide as the others.
-    button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    // Widths follow the stretch factors (the primary button twice as wide as the others) down to
+    // the label's longest word; a label that does not fit goes on two lines, and the row's
+    // buttons share the height of the tallest.
+    QSizePolicy policy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    button->setSizePolicy(policy);
+    button->setMinimumWidth(button->minimumSizeHint().width());
     return button;
 }
 
@@ -215,7 +220,8 @@ void SnoozeWidget::buildActions()
         _note = new ParagraphText(&TextTheme::bodySmall);
         _note->setText(l10n.breakNoSkipsOrSnoozesLeft());
         _note->setColour(&mutedColour);
-        _note->setMaxLines(2);
+        // Two lines in English; the German sentences need a third beside the start button.
+        _note->setMaxLines(3);
         _note->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         add(_note, 3);
     }

@@ -147,13 +147,9 @@ void ThemeStyle::polish(QWidget *widget)
             frame->setFixedWidth(_theme.dividerStyle.space);
     }
     if (isTipLabel(widget)) {
-        // QTipLabel adds a 1 px margin of its own around the text.
-        QMargins margins = _theme.tooltip.padding - QMargins(1, 1, 1, 1);
-        if (_translucentTooltips) {
+        if (_translucentTooltips)
             widget->setAttribute(Qt::WA_TranslucentBackground);
-            margins += tooltipShadowMargins();
-        }
-        widget->setContentsMargins(margins);
+        widget->setContentsMargins(tooltipMargins(widget));
         widget->installEventFilter(this);
     }
 }
@@ -163,6 +159,15 @@ void ThemeStyle::unpolish(QWidget *widget)
     if (isTipLabel(widget))
         widget->removeEventFilter(this);
     QProxyStyle::unpolish(widget);
+}
+
+QMargins ThemeStyle::tooltipMargins(const QWidget *tip) const
+{
+    // QTipLabel adds a 1 px margin of its own around the text.
+    QMargins margins = _theme.tooltip.padding - QMargins(1, 1, 1, 1);
+    if (tip->testAttribute(Qt::WA_TranslucentBackground))
+        margins += tooltipShadowMargins();
+    return margins;
 }
 
 QMargins ThemeStyle::tooltipShadowMargins() const
@@ -175,6 +180,10 @@ bool ThemeStyle::eventFilter(QObject *watched, QEvent *event)
     if (!isTipLabel(watched))
         return QProxyStyle::eventFilter(watched, event);
     auto *tip = static_cast<QWidget *>(watched);
+    if (event->type() == QEvent::ContentsRectChange && tip->contentsMargins() != tooltipMargins(tip)) {
+        // QTipLabel sets its frame after polishing, which puts its margins back to the frame's.
+        tip->setContentsMargins(tooltipMargins(tip));
+    }
     if (tip->testAttribute(Qt::WA_TranslucentBackground)) {
         // Qt places the tip's window where the panel should be: move the shadow margin out.
         if (event->type() == QEvent::Move && tip->pos() != _lastTipPos) {

@@ -63,6 +63,8 @@ private:
     void drawTooltipPanel(const QStyleOption *option, QPainter *painter, const QWidget *widget) const;
     bool drawProgress(ControlElement element, const QStyleOption *option, QPainter *painter) const;
     QMargins tooltipShadowMargins() const;
+    // The tooltip's padding, and its shadow's room where it is translucent.
+    QMargins tooltipMargins(const QWidget *tip) const;
 
     AppTheme _theme;
     bool _translucentTooltips = false;

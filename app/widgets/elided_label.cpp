@@ -1,6 +1,7 @@
 #include "app/widgets/elided_label.h"
 
 #include "app/utils/theme_style.h"
+#include "app/widgets/text_lines.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -18,6 +19,7 @@ void ElidedLabel::setText(const QString &text)
     if (text == _text)
         return;
     _text = text;
+    fitHeight();
     updateGeometry();
     update();
 }
@@ -98,9 +100,34 @@ QColor ElidedLabel::textColour() const
     return _colour.value_or(style().color);
 }
 
+void ElidedLabel::setMaxLines(int lines)
+{
+    _maxLines = std::max(1, lines);
+    QSizePolicy policy = sizePolicy();
+    policy.setHeightForWidth(_maxLines > 1);
+    setSizePolicy(policy);
+    updateGeometry();
+    update();
+}
+
 QString ElidedLabel::shownText() const
 {
-    return QFontMetricsF(textFont()).elidedText(_text, Qt::ElideRight, width());
+    if (_maxLines == 1)
+        return QFontMetricsF(textFont()).elidedText(_text, Qt::ElideRight, width());
+    return wrapText(_text, textFont(), width(), _maxLines).lines.join(QLatin1Char('\n'));
+}
+
+bool ElidedLabel::isElided() const
+{
+    if (_maxLines == 1)
+        return QFontMetricsF(textFont()).horizontalAdvance(_text) > width() + 0.5;
+    return wrapText(_text, textFont(), width(), _maxLines).elided;
+}
+
+int ElidedLabel::heightForWidth(int width) const
+{
+    const qreal line = std::max(QFontMetricsF(textFont()).height(), style().lineSpacing());
+    return qCeil(wrapText(_text, textFont(), width, _maxLines).lines.size() * line);
 }
 
 QSize ElidedLabel::sizeHint() const
@@ -115,13 +142,25 @@ QSize ElidedLabel::minimumSizeHint() const
     return QSize(0, sizeHint().height());
 }
 
+void ElidedLabel::fitHeight()
+{
+    if (_maxLines > 1 && width() > 0)
+        setMinimumHeight(heightForWidth(width()));
+}
+
+void ElidedLabel::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    fitHeight();
+}
+
 void ElidedLabel::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.setOpacity(_opacity);
     p.setFont(textFont());
     p.setPen(textColour());
-    p.drawText(rect(), int(_alignment) | Qt::TextSingleLine, shownText());
+    p.drawText(rect(), int(_alignment) | (_maxLines == 1 ? Qt::TextSingleLine : 0), shownText());
 }
 
 } // namespace lumivanta

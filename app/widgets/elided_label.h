@@ -1,6 +1,6 @@
 #pragma once
-// One line of plain text in a text style of the current theme, cut with an ellipsis when it
-// does not fit.
+// Plain text in a text style of the current theme: one line, or up to setMaxLines() lines wrapped
+// between words; cut with an ellipsis only when it does not fit in them.
 #include "app/utils/app_theme.h"
 
 #include <QWidget>
@@ -33,17 +33,25 @@ public:
 
     QFont textFont() const;
     QColor textColour() const;
-    // The text as drawn at the current width.
+    // Lines the text may wrap onto where one does not hold it (1 by default).
+    void setMaxLines(int lines);
+    // The text as drawn at the current width, its lines joined by line feeds; and whether it was cut.
     QString shownText() const;
+    bool isElided() const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override { return _maxLines > 1; }
+    int heightForWidth(int width) const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     TextStyle style() const;
+    // With several lines: tall enough for the lines at the current width, whatever layout holds it.
+    void fitHeight();
 
     QString _text;
     StyleRole _style;
@@ -53,6 +61,7 @@ private:
     std::optional<qreal> _letterSpacing;
     qreal _opacity = 1;
     bool _tabular = false;
+    int _maxLines = 1;
     Qt::Alignment _alignment = Qt::AlignLeft | Qt::AlignVCenter;
 };
 

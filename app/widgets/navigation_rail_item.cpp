@@ -27,6 +27,7 @@ NavigationRailItem::NavigationRailItem(QString icon, const QString &label, std::
 {
     _label->setText(label);
     _label->setAlignment(Qt::AlignCenter);
+    _label->setMaxLines(2); // "Timer-Einstellungen" takes two
     _label->setLetterSpacing(0);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, topPadding + int(iconBox.height()) + labelGap, 0, topPadding);

@@ -24,4 +24,5 @@ wait_for_log 'INFO  \[main\] tray: a system tray appeared; the icon is in it' 10
 for _ in $(seq 50); do grep -q '^item ' "$E2E_OUT/watcher.log" && break; sleep 0.1; done
 grep -q '^item ' "$E2E_OUT/watcher.log" || fail "the icon did not register with the watcher"
 for _ in $(seq 50); do "$probe" menu 2>/dev/null | grep -q '^Open Lumivanta$' && break; sleep 0.1; done
-"$probe" menu | grep -q '^Open Lumivanta$' || fail "the registered icon has no menu"
+"$probe" menu >"$E2E_OUT/menu.txt" 2>&1 || true
+grep -q "^Open Lumivanta$" "$E2E_OUT/menu.txt" || fail "the registered icon has no menu: $(cat "$E2E_OUT/menu.txt")"

@@ -50,7 +50,7 @@ TEST_F(BreakScreenTest, screenshots_of_the_prompt_and_the_break_in_both_themes_a
             EXPECT_TRUE(near(prompt.pixel(16 + 11, 14 + 11), hexColor(0x17A184), 24));
 
             if (!dark) {
-                // With neither a snooze nor a skip left, the note in two lines.
+                // With neither a snooze nor a skip left, the note whole: two lines, three in German.
                 setPref("allow_snooze_breaks", false);
                 setPref("allow_skip_breaks", false);
                 BreakScreen noted(BreakScreen::Deps{&timer(), settings.get(), &navigation, &windows});
@@ -59,7 +59,9 @@ TEST_F(BreakScreenTest, screenshots_of_the_prompt_and_the_break_in_both_themes_a
                 settle();
                 ASSERT_NE(noted.snoozeWidget()->note(), nullptr);
                 EXPECT_EQ(noted.snoozeWidget()->geometry(), QRect(QPoint(0, 0), SnoozeWidget::panelSize));
-                EXPECT_EQ(noted.snoozeWidget()->note()->lines(noted.snoozeWidget()->note()->width()).size(), 2);
+                EXPECT_EQ(noted.snoozeWidget()->note()->lines(noted.snoozeWidget()->note()->width()).size(),
+                          language == QLatin1String("de") ? 3 : 2);
+                EXPECT_FALSE(noted.snoozeWidget()->note()->isElided());
                 screenshot(noted, QStringLiteral("break-prompt-note-") + name);
                 setPref("allow_snooze_breaks", true);
                 setPref("allow_skip_breaks", true);

@@ -197,3 +197,34 @@ TEST(ShadowPainter, blur_keeps_the_shadow_strength_and_reaches_its_extent)
     EXPECT_LT(qAlpha(image.pixel(cx, int(box.top()) + 2)), qAlpha(image.pixel(cx, int(box.bottom()) - 2)))
         << "offset downwards";
 }
+
+// A widget's tooltip keeps the theme's padding (QTipLabel resets its margins after polishing)
+// and is opaque, with and without a compositor.
+TEST(ThemeStyle, a_widget_tooltip_has_the_theme_padding_and_is_opaque)
+{
+    applyTheme(app(), AppTheme::darkTheme());
+    auto *style = qobject_cast<ThemeStyle *>(app().style());
+    ASSERT_NE(style, nullptr);
+    QWidget owner;
+    owner.resize(100, 40);
+    owner.show();
+    for (const bool translucent : {false, true}) {
+        style->setTranslucentTooltips(translucent);
+        QToolTip::hideText();
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->inherits("QTipLabel"))
+                delete w;
+        QToolTip::showText(owner.mapToGlobal(QPoint(10, 10)), QStringLiteral("Light Mode"), &owner);
+        QWidget *tip = nullptr;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->inherits("QTipLabel") && w->isVisible())
+                tip = w;
+        ASSERT_NE(tip, nullptr);
+        const QMargins padding(11, 7, 11, 7);
+        const QMargins expected = translucent ? padding + shadowExtent(AppShadow::floating(Brightness::dark)) : padding;
+        EXPECT_EQ(tip->contentsMargins(), expected) << "translucent: " << translucent;
+        EXPECT_EQ(tip->windowOpacity(), 1.0);
+        QToolTip::hideText();
+    }
+    style->setTranslucentTooltips(false);
+}
