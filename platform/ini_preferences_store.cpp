@@ -10,14 +10,75 @@
 #include <QSettings>
 #include <QTemporaryFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <ctime>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace lumivanta {
 
 namespace {
+
+// Replaces the digits of a top-level number that is already stored with as many digits, in
+// place: one small write and one data sync instead of a rewrite of the whole file. Returns false,
+// having written nothing, where that is not possible.
+bool overwriteNumber(const QString &file, const QString &key, qint64 value)
+{
+    if (key.contains(QLatin1Char('/')))
+        return false;
+    const int fd = ::open(QFile::encodeName(file).constData(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const auto done = [fd](bool ok) {
+        ::close(fd);
+        return ok;
+    };
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size <= 0 || st.st_size > 65536)
+        return done(false);
+    QByteArray content(static_cast<qsizetype>(st.st_size), Qt::Uninitialized);
+    if (::pread(fd, content.data(), static_cast<size_t>(content.size()), 0) != content.size())
+        return done(false);
+
+    const QByteArray name = key.toLatin1() + '=';
+    const QByteArray digits = QByteArray::number(value);
+    qsizetype found = -1;
+    bool topLevel = true;
+    for (qsizetype at = 0; at < content.size();) {
+        qsizetype end = content.indexOf('\n', at);
+        if (end < 0)
+            end = content.size();
+        const QByteArray line = content.sliced(at, end - at);
+        if (line.startsWith('['))
+            topLevel = line.trimmed() == "[General]";
+        else if (topLevel && line.startsWith(name)) {
+            const QByteArray stored = line.sliced(name.size());
+            bool number = false;
+            stored.toLongLong(&number);
+            if (found >= 0 || !number || stored.size() != digits.size())
+                return done(false);
+            found = at + name.size();
+        }
+        at = end + 1;
+    }
+    if (found < 0)
+        return done(false);
+    if (::pwrite(fd, digits.constData(), static_cast<size_t>(digits.size()), found) != digits.size())
+        return done(false);
+    // Readers that keep the parsed file (QSettings) parse again when its size or its time in
+    // milliseconds differs; the size stays, so the time moves on by at least a millisecond.
+    struct timespec now {};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    const auto ms = [](const struct timespec &t) { return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1'000'000; };
+    const qint64 stamp = std::max(ms(now), ms(st.st_mtim) + 1);
+    const struct timespec times[2] = {{0, UTIME_OMIT}, {time_t(stamp / 1000), long(stamp % 1000) * 1'000'000}};
+    if (::futimens(fd, times) != 0)
+        return done(false);
+    return done(::fdatasync(fd) == 0);
+}
 
 // Every operation uses a fresh QSettings, so each read sees the file as it is now (Qt shares
 // the parsed file between instances and parses again only when the file changed).
@@ -70,7 +131,11 @@ public:
         return std::nullopt;
     }
 
-    void setInt(const QString &key, qint64 value) override { write(key, value); }
+    void setInt(const QString &key, qint64 value) override
+    {
+        if (!overwriteNumber(_file, key, value))
+            write(key, value);
+    }
     void setBool(const QString &key, bool value) override { write(key, value); }
     void setString(const QString &key, const QString &value) override { write(key, value); }
 

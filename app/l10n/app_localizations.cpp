@@ -11,7 +11,8 @@ namespace lumivanta {
 
 QString languageCode(const QString &language)
 {
-    const qsizetype end = language.indexOf(QRegularExpression(QStringLiteral("[_-]")));
+    static const QRegularExpression separator(QStringLiteral("[_-]"));
+    const qsizetype end = language.indexOf(separator);
     return (end < 0 ? language : language.left(end)).toLower();
 }
 

@@ -24,7 +24,10 @@
 #include "app/utils/window_options.h"
 #include "app/screens/timer/timer_status_banner.h"
 
+#include "platform/freed_memory.h"
+
 #include <QApplication>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace lumivanta {
@@ -45,9 +48,10 @@ QuorvellinApp::QuorvellinApp(Deps deps, QWidget *parent) : QWidget(parent), _dep
     _localeEffect = settings.locale.addNotifier([this] { applyLanguage(); });
 
     DatabaseService *database = _deps.database;
-    _deps.windows->onWindowHidden = [database] {
+    _deps.windows->onWindowHidden = [this, database] {
         detach(database->saveLastActiveTime());
         consoleLine(QStringLiteral("🪟 Window hidden, saved timestamp"));
+        releaseHiddenContent();
     };
 
     // The first-run onboarding has no screen in this build: the home screen is shown either way.
@@ -119,6 +123,16 @@ QString QuorvellinApp::lifecycleName(Qt::ApplicationState state)
         return QStringLiteral("paused");
     }
     return QStringLiteral("detached");
+}
+
+// Nothing of the pages ticks, paints or stays in memory while the window is hidden; the memory
+// goes back once the deleted widgets are gone.
+void QuorvellinApp::releaseHiddenContent()
+{
+    if (!_home)
+        return;
+    _home->releaseContent();
+    QTimer::singleShot(kTrimDelay, this, [] { returnFreedMemory(); });
 }
 
 void QuorvellinApp::saveLastActiveTime() { detach(_deps.database->saveLastActiveTime()); }

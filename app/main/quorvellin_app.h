@@ -64,6 +64,8 @@ private:
     void onLifecycleChanged(Qt::ApplicationState state);
 
     void saveLastActiveTime();
+    void releaseHiddenContent();
+    static constexpr int kTrimDelay = 200; // ms: the deleted pages are gone by then
 
     Deps _deps;
     bool _showOnboarding = false;

@@ -156,12 +156,7 @@ void HomeScreen::showPage()
     _shown = page;
     if (page == NavigationItem::breakTime) {
         if (changed) {
-            discard(_page);
-            discard(_frame); // the rail, the background and the banner with it
-            _rail = nullptr;
-            _background = nullptr;
-            _banner = nullptr;
-            _pageSlot = _bannerSlot = nullptr;
+            discardContent();
             _page = _pageFactory(page);
             layout()->addWidget(_page);
         }
@@ -179,6 +174,30 @@ void HomeScreen::showPage()
     _rail->setCurrentItem(page);
     updateBanner();
     updateAmbience();
+}
+
+void HomeScreen::discardContent()
+{
+    discard(_page);
+    discard(_frame); // the rail, the background and the banner with it
+    _rail = nullptr;
+    _background = nullptr;
+    _banner = nullptr;
+    _pageSlot = _bannerSlot = nullptr;
+}
+
+void HomeScreen::releaseContent()
+{
+    if (window()->isVisible())
+        return;
+    discardContent();
+}
+
+void HomeScreen::showEvent(QShowEvent *event)
+{
+    if (!_page)
+        showPage();
+    QWidget::showEvent(event);
 }
 
 void HomeScreen::updateBanner()

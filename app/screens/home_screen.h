@@ -53,6 +53,10 @@ public:
     // Moves and zooms the window from the title strip.
     void setWindowControl(WindowFrameControl *control);
 
+    // Deletes the frame and the page while the window is hidden; they are built again when the
+    // screen is next shown.
+    void releaseContent();
+
     // The placeholder for a page that has no screen yet: an empty content area.
     static QWidget *placeholderPage(NavigationItem page);
 
@@ -65,12 +69,14 @@ public:
 
 protected:
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void showPage();
     void buildFrame();
     void updateAmbience();
     void updateBanner();
+    void discardContent();
 
     NavigationService &_navigation;
     std::function<void()> _onThemeToggle;

@@ -20,10 +20,13 @@
 #include <climits>
 #include <csignal>
 #include <cstdio>
+#include <cstdint>
 #include <cstring>
 #include <fcntl.h>
 #include <optional>
 #include <sys/file.h>
+#include <sys/inotify.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -128,6 +131,8 @@ SingleInstanceGuard::SingleInstanceGuard(QObject *parent) : QObject(parent), _sa
 
 SingleInstanceGuard::~SingleInstanceGuard()
 {
+    if (_folderWatch)
+        ::close(static_cast<int>(_folderWatch->socket()));
     for (const auto &saved : _savedActions->actions)
         ::sigaction(saved.signalNumber, &saved.action, nullptr);
 }
@@ -199,7 +204,97 @@ QCoro::Task<> SingleInstanceGuard::_cleanupLockFile()
 void SingleInstanceGuard::_startSignalMonitoring(ShowWindow showWindow)
 {
     _showWindow = std::move(showWindow);
-    _poll.start();
+    if (!_watchRuntimeFolder())
+        _poll.start();
+    // A signal written before the watch began is read now.
+    detach(_pollSignalFile());
+}
+
+// The runtime folder's changes wake the guard instead of the poll. A signal file linked or
+// renamed into place, or closed after writing, is read at once; an empty one just created is
+// read once its writer closes it, and within the poll's period at the latest.
+bool SingleInstanceGuard::_watchRuntimeFolder()
+{
+    if (_folderWatch)
+        return true;
+    QString folder;
+    try {
+        folder = QFileInfo(_instanceFile(QStringLiteral("signal"))).absolutePath();
+    } catch (...) {
+        return false;
+    }
+    const int fd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    if (fd < 0)
+        return false;
+    constexpr std::uint32_t events = IN_CREATE | IN_CLOSE_WRITE | IN_MOVED_TO | IN_ONLYDIR;
+    if (::inotify_add_watch(fd, QFile::encodeName(folder).constData(), events) < 0) {
+        ::close(fd);
+        return false;
+    }
+    _folderWatch = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+    connect(_folderWatch, &QSocketNotifier::activated, this, &SingleInstanceGuard::_onFolderChanged);
+    return true;
+}
+
+void SingleInstanceGuard::_onFolderChanged()
+{
+    const int fd = static_cast<int>(_folderWatch->socket());
+    alignas(struct inotify_event) char buffer[4096];
+    bool readNow = false;
+    bool created = false;
+    bool lost = false;
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n <= 0)
+            break;
+        for (ssize_t at = 0; at < n;) {
+            const auto *event = reinterpret_cast<const struct inotify_event *>(buffer + at);
+            at += static_cast<ssize_t>(sizeof(struct inotify_event) + event->len);
+            if (event->mask & (IN_IGNORED | IN_Q_OVERFLOW)) {
+                lost = true;
+                continue;
+            }
+            if (event->len == 0)
+                continue;
+            // A file written unnamed and then linked into place (QSaveFile) is closed under the
+            // name "#<inode>", after its link appeared.
+            if ((event->mask & IN_CLOSE_WRITE) && event->name[0] == '#') {
+                readNow = readNow || created || _signalBeingWritten;
+                continue;
+            }
+            if (std::strcmp(event->name, "lumivanta.signal") != 0)
+                continue;
+            if (event->mask & IN_CREATE) {
+                // A regular file is read once its writer closes it; anything else at once.
+                struct stat st {};
+                const QByteArray path = QFile::encodeName(_instanceFile(QStringLiteral("signal")));
+                const bool regular = ::lstat(path.constData(), &st) == 0 && S_ISREG(st.st_mode);
+                (regular ? created : readNow) = true;
+            } else {
+                readNow = true;
+            }
+        }
+    }
+    if (lost) {
+        // The folder went away or events were dropped: the poll takes over.
+        _folderWatch->setEnabled(false);
+        _folderWatch->deleteLater();
+        _folderWatch = nullptr;
+        ::close(fd);
+        _poll.start();
+        readNow = true;
+    }
+    if (readNow) {
+        _signalBeingWritten = false;
+        detach(_pollSignalFile());
+    } else if (created) {
+        // A writer that never closes it, or a hard link, is read within the poll's period.
+        _signalBeingWritten = true;
+        QTimer::singleShot(_poll.intervalAsDuration(), this, [this] {
+            _signalBeingWritten = false;
+            detach(_pollSignalFile());
+        });
+    }
 }
 
 QCoro::Task<> SingleInstanceGuard::_pollSignalFile()

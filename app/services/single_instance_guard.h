@@ -39,7 +39,8 @@ public:
     QCoro::Task<> _signalExistingInstance();
     // Deletes the lock file, then the signal file. Never fails.
     QCoro::Task<> _cleanupLockFile();
-    // Starts the 500 ms poll of the signal file; returns at once.
+    // Watches the runtime folder for the signal file (a 500 ms poll where the folder cannot be
+    // watched); returns at once.
     void _startSignalMonitoring(ShowWindow showWindow);
 
     // <runtime folder>/lumivanta.<suffix>; throws when the runtime folder is refused.
@@ -47,6 +48,8 @@ public:
 
 private:
     QCoro::Task<> _pollSignalFile();
+    bool _watchRuntimeFolder();
+    void _onFolderChanged();
     void _listenForTerminationSignals();
     void _onTerminationSignal();
     QCoro::Task<> _endProcess();
@@ -54,9 +57,11 @@ private:
     ShowWindow _showWindow;
     QTimer _poll;
     QSocketNotifier *_signalNotifier = nullptr;
+    QSocketNotifier *_folderWatch = nullptr; // an inotify descriptor on the runtime folder
     struct SavedActions;
     std::unique_ptr<SavedActions> _savedActions;
     bool _ending = false;
+    bool _signalBeingWritten = false; // a signal file appeared and its writer has not closed it
 };
 
 } // namespace lumivanta

@@ -6,6 +6,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace lumivanta;
@@ -155,4 +156,45 @@ TEST(IniPreferencesStore, a_write_that_cannot_reach_the_disk_throws)
     const auto prefs = IniPreferencesStore(dir.filePath(QStringLiteral("lumivanta/preferences.ini"))).open();
     EXPECT_THROW(prefs->setInt(QStringLiteral("n"), 1), AppError);
     EXPECT_THROW(prefs->setString(QStringLiteral("s"), QStringLiteral("x")), AppError);
+}
+
+TEST(IniPreferencesStore, a_stored_number_of_the_same_width_is_overwritten_in_place_and_others_rewrite_the_file)
+{
+    QTemporaryDir dir;
+    struct Case
+    {
+        const char *name;
+        QByteArray before;
+        qint64 value;
+        bool inPlace;
+    };
+    const Case cases[] = {
+        {"same width", "[General]\nfirst=1\nt=1700000000123\nlast=abc\n", 1799999999999, true},
+        {"same width, last line without a newline", "[General]\nt=17", 42, true},
+        {"other width", "[General]\nt=1700000000123\n", 7, false},
+        {"absent", "[General]\nother=1\n", 5, false},
+        {"only in a group", "[General]\nx=1\n[group]\nt=11\n", 22, false},
+        {"not a number", "[General]\nt=ab\n", 12, false},
+        {"stored twice", "[General]\nt=11\nt=12\n", 13, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.filePath(QString::fromLatin1(c.name) + QStringLiteral(".ini"));
+        writeFile(path, c.before);
+        struct stat before {};
+        ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &before), 0);
+        IniPreferencesStore(path).open()->setInt(QStringLiteral("t"), c.value);
+
+        EXPECT_EQ(QSettings(path, QSettings::IniFormat).value(QStringLiteral("t")).toLongLong(), c.value);
+        struct stat after {};
+        ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &after), 0);
+        EXPECT_EQ(after.st_ino == before.st_ino, c.inPlace);
+        if (c.inPlace) {
+            QByteArray expected = c.before;
+            const qsizetype at = expected.indexOf("\nt=") + 3;
+            const QByteArray digits = QByteArray::number(c.value);
+            expected.replace(at, digits.size(), digits);
+            EXPECT_EQ(readFile(path), expected);
+        }
+    }
 }

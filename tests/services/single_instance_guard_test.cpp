@@ -217,6 +217,40 @@ TEST_F(SingleInstanceGuardTest, the_poll_shows_the_window_on_show_window_and_onl
     EXPECT_TRUE(logText().contains(QStringLiteral("ipc: signal \"hello\"")));
 }
 
+TEST_F(SingleInstanceGuardTest, a_signal_is_read_whole_as_soon_as_it_is_in_place_however_it_was_written)
+{
+    const struct
+    {
+        const char *name;
+        std::function<void()> write;
+    } writers[] = {
+        {"put in place by a second launch", [] { test::wait(SingleInstanceGuard()._signalExistingInstance()); }},
+        {"written in place in two parts", [] {
+             QFile file(signalPath());
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+             file.write("show_");
+             file.flush();
+             QTest::qWait(100);
+             file.write("window");
+         }},
+    };
+    int shown = 0;
+    SingleInstanceGuard guard;
+    ASSERT_TRUE(test::wait(guard._ensureSingleInstance(countingShow(shown))).isFirst);
+    for (const auto &w : writers) {
+        SCOPED_TRACE(w.name);
+        const int before = shown;
+        QElapsedTimer elapsed;
+        elapsed.start();
+        w.write();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return shown > before; }, 2000));
+        EXPECT_LT(elapsed.elapsed(), 400); // well within the poll's 500 ms
+        EXPECT_EQ(shown, before + 1);
+        EXPECT_FALSE(QFile::exists(signalPath()));
+    }
+    EXPECT_FALSE(logText().contains(QStringLiteral("signal \"show_\"")));
+}
+
 TEST_F(SingleInstanceGuardTest, a_live_instance_is_reported_woken_by_the_signal_and_ended_by_sigint)
 {
     Launch instance;
