@@ -16,14 +16,6 @@ pid=$APP_PID
 out="$E2E_OUT/stdout.stdout"
 wait_for_log 'startup: running in the tray' 30
 
-hook() {
-  local from
-  from=$(log_offset)
-  echo "$*" >>"$commands"
-  hook_ended() { [ "$(log_count "test-hook: $1 (done|failed)" "$from")" -gt 0 ]; }
-  wait_until 15 hook_ended "$*" || fail "hook command did not finish: $*"
-  [ "$(log_count "test-hook: $* failed" "$from")" -eq 0 ] || fail "hook command failed: $*"
-}
 # press LABEL: a real click in the middle of the page's button of that label.
 press() {
   hook locate "$1"
