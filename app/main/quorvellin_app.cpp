@@ -54,11 +54,32 @@ QuorvellinApp::QuorvellinApp(Deps deps, QWidget *parent) : QWidget(parent), _dep
         releaseHiddenContent();
     };
 
-    // The first-run onboarding has no screen in this build: the home screen is shown either way.
+    _frameControl = std::make_unique<HostWindowFrameControl>(*_deps.hostWindow);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    if (_showOnboarding) {
+        _onboarding = new OnboardingScreen({_deps.settings, _deps.reminders}, [this] { onOnboardingComplete(); }, this);
+        layout->addWidget(_onboarding);
+    } else {
+        buildHome();
+    }
+}
+
+void QuorvellinApp::onOnboardingComplete()
+{
+    _showOnboarding = false;
+    if (_onboarding) {
+        layout()->removeWidget(_onboarding);
+        _onboarding->hide();
+        _onboarding->deleteLater();
+    }
+    buildHome();
+}
+
+void QuorvellinApp::buildHome()
+{
+    SettingsService &settings = *_deps.settings;
     _home = new HomeScreen(*_deps.navigation, [this] { _toggleTheme(); }, settings.isDarkMode.value(), this);
-    _frameControl = std::make_unique<HostWindowFrameControl>(*_deps.hostWindow);
     _home->setWindowControl(_frameControl.get());
     _home->setTimerState(_deps.timer->_state.makeBinding());
     const TimerPageServices timerPage = _deps.timerPage;
@@ -99,7 +120,7 @@ QuorvellinApp::QuorvellinApp(Deps deps, QWidget *parent) : QWidget(parent), _dep
         return HomeScreen::placeholderPage(page);
     });
     _home->setStatusBannerFactory([timerPage] { return new TimerStatusBanner(timerPage); });
-    layout->addWidget(_home);
+    layout()->addWidget(_home);
 }
 
 QuorvellinApp::~QuorvellinApp()
