@@ -107,6 +107,51 @@ public:
     QString appTitle() const override { return QStringLiteral("Lumivanta"); }
     QString hoursCount(int n) const override { return plural(localeName(), n, QStringLiteral("1 Stunde"), QStringLiteral("{n} Stunden")); }
     QString sessionsToday(int n) const override { return plural(localeName(), n, QStringLiteral("1 Sitzung heute"), QStringLiteral("{n} Sitzungen heute")); }
+    // Onboarding
+    QString onboardingBack() const override { return QStringLiteral("Zurück"); }
+    QString onboardingNext() const override { return QStringLiteral("Weiter"); }
+    QString onboardingGetStarted() const override { return QStringLiteral("Los geht's"); }
+    QString onboardingWelcomeTitle() const override { return QStringLiteral("Willkommen bei Lumivanta"); }
+    QString onboardingWelcomeSubtitle() const override { return QStringLiteral("Ihr persönlicher Produktivitätsbegleiter, der Ihnen hilft, gesund zu bleiben und im Rhythmus zu bleiben."); }
+    QString onboardingSmartTimerTitle() const override { return QStringLiteral("Intelligenter Timer"); }
+    QString onboardingSmartTimerDescription() const override { return QStringLiteral("Anpassbare Bildschirmzeit-Sitzungen und Pausen"); }
+    QString onboardingHealthFirstTitle() const override { return QStringLiteral("Gesundheit zuerst"); }
+    QString onboardingHealthFirstDescription() const override { return QStringLiteral("Erinnerungen zum Dehnen und Ausruhen der Augen"); }
+    QString onboardingDesktopTitle() const override { return QStringLiteral("Desktop-Integration"); }
+    QString onboardingDesktopDescription() const override { return QStringLiteral("Nahtlose Mehrfenster-Unterstützung"); }
+    QString onboardingLanguageEnglish() const override { return QStringLiteral("Englisch"); }
+    QString onboardingLanguageGerman() const override { return QStringLiteral("Deutsch"); }
+    QString onboardingTimerTitle() const override { return QStringLiteral("Timer-Einstellungen"); }
+    QString onboardingTimerSubtitle() const override { return QStringLiteral("Passen Sie Ihren Arbeitsrhythmus an"); }
+    QString onboardingScreenDuration() const override { return QStringLiteral("Bildschirmdauer"); }
+    QString onboardingBreakDuration() const override { return QStringLiteral("Pausendauer"); }
+    QString onboardingMinutes(int minutes) const override { return QStringLiteral("%1 min").arg(minutes); }
+    QString onboardingLongBreakTitle() const override { return QStringLiteral("Lange Pause-Einstellungen"); }
+    QString onboardingLongBreakSubtitle() const override { return QStringLiteral("Nach einer bestimmten Anzahl von Sitzungen eine längere Pause machen"); }
+    QString onboardingEnableLongBreaks() const override { return QStringLiteral("Lange Pausen aktivieren"); }
+    QString onboardingLongBreakDuration() const override { return QStringLiteral("Lange Pause-Dauer"); }
+    QString onboardingLongBreakInterval() const override { return QStringLiteral("Intervall der langen Pause"); }
+    QString onboardingEverySessions(int sessions) const override { return QStringLiteral("Alle %1 Sitzungen").arg(sessions); }
+    QString onboardingBreakBehaviorTitle() const override { return QStringLiteral("Erweiterte Pausenverwaltung"); }
+    QString onboardingBreakBehaviorSubtitle() const override { return QStringLiteral("Wie strikt sollen wir sein?"); }
+    QString onboardingAllowSkip() const override { return QStringLiteral("Pausen überspringen erlauben"); }
+    QString onboardingAllowSkipDescription() const override { return QStringLiteral("Aktivieren Sie die Möglichkeit, Pausensitzungen zu überspringen"); }
+    QString onboardingSkipLimit() const override { return QStringLiteral("Überspringen-Limit"); }
+    QString onboardingAllowSnooze() const override { return QStringLiteral("Pausen verschieben erlauben"); }
+    QString onboardingAllowSnoozeDescription() const override { return QStringLiteral("Aktivieren Sie die Möglichkeit, Pausensitzungen zu verschieben"); }
+    QString onboardingSnoozeLimit() const override { return QStringLiteral("Verschieben-Limit"); }
+    QString onboardingNoLimit() const override { return QStringLiteral("Keine Grenze"); }
+    QString onboardingTimes(int n) const override { return QStringLiteral("%1 Mal").arg(n); }
+    QString onboardingRemindersTitle() const override { return QStringLiteral("Bildschirmzeit-Erinnerungen"); }
+    QString onboardingRemindersSubtitle() const override { return QStringLiteral("Wählen Sie die Erinnerungen für Ihre Bildschirmzeit-Sitzungen aus."); }
+    QString onboardingRemindersFootnote() const override { return QStringLiteral("Sie können dies jederzeit in den Einstellungen ändern."); }
+    QString onboardingEveryMinutes(qint64 minutes) const override { return QStringLiteral("Alle %1 Minuten").arg(minutes); }
+    QString onboardingAppBehaviorTitle() const override { return QStringLiteral("App-Verhalten"); }
+    QString onboardingAppBehaviorSubtitle() const override { return QStringLiteral("Letzte Einstellungen"); }
+    QString onboardingAutoStart() const override { return QStringLiteral("Timer automatisch starten"); }
+    QString onboardingAutoStartDescription() const override { return QStringLiteral("Bildschirmzeit-Sitzung automatisch starten, wenn die App geöffnet wird"); }
+    QString onboardingLaunchOnStart() const override { return QStringLiteral("App beim Start starten"); }
+    QString onboardingLaunchOnStartDescription() const override { return QStringLiteral("App automatisch starten, wenn Ihr System bootet"); }
     // Menu-bar icon and menu
     QString trayToolTip() const override { return QStringLiteral("Lumivanta - Health & Wellness Tool"); }
     QString trayOutsideWorkingHours(const QString &until) const override { return QStringLiteral("Außerhalb der Arbeitszeit · bis %1").arg(until); }

@@ -107,6 +107,51 @@ public:
     QString appTitle() const override { return QStringLiteral("Lumivanta"); }
     QString hoursCount(int n) const override { return plural(localeName(), n, QStringLiteral("1 hour"), QStringLiteral("{n} hours")); }
     QString sessionsToday(int n) const override { return plural(localeName(), n, QStringLiteral("1 session today"), QStringLiteral("{n} sessions today")); }
+    // Onboarding
+    QString onboardingBack() const override { return QStringLiteral("Back"); }
+    QString onboardingNext() const override { return QStringLiteral("Next"); }
+    QString onboardingGetStarted() const override { return QStringLiteral("Get Started"); }
+    QString onboardingWelcomeTitle() const override { return QStringLiteral("Welcome to Lumivanta"); }
+    QString onboardingWelcomeSubtitle() const override { return QStringLiteral("Your personal productivity companion designed to keep you healthy and on track."); }
+    QString onboardingSmartTimerTitle() const override { return QStringLiteral("Smart Timer"); }
+    QString onboardingSmartTimerDescription() const override { return QStringLiteral("Customizable Screen Time sessions and breaks"); }
+    QString onboardingHealthFirstTitle() const override { return QStringLiteral("Health First"); }
+    QString onboardingHealthFirstDescription() const override { return QStringLiteral("Reminders to stretch and rest your eyes"); }
+    QString onboardingDesktopTitle() const override { return QStringLiteral("Desktop Integration"); }
+    QString onboardingDesktopDescription() const override { return QStringLiteral("Seamless multi-window support"); }
+    QString onboardingLanguageEnglish() const override { return QStringLiteral("English"); }
+    QString onboardingLanguageGerman() const override { return QStringLiteral("Deutsch"); }
+    QString onboardingTimerTitle() const override { return QStringLiteral("Timer Settings"); }
+    QString onboardingTimerSubtitle() const override { return QStringLiteral("Customize your work rhythm"); }
+    QString onboardingScreenDuration() const override { return QStringLiteral("Screen Duration"); }
+    QString onboardingBreakDuration() const override { return QStringLiteral("Break Duration"); }
+    QString onboardingMinutes(int minutes) const override { return QStringLiteral("%1 min").arg(minutes); }
+    QString onboardingLongBreakTitle() const override { return QStringLiteral("Long Break Settings"); }
+    QString onboardingLongBreakSubtitle() const override { return QStringLiteral("Take a longer break after a set number of sessions"); }
+    QString onboardingEnableLongBreaks() const override { return QStringLiteral("Enable Long Breaks"); }
+    QString onboardingLongBreakDuration() const override { return QStringLiteral("Long Break Duration"); }
+    QString onboardingLongBreakInterval() const override { return QStringLiteral("Long Break Interval"); }
+    QString onboardingEverySessions(int sessions) const override { return QStringLiteral("Every %1 sessions").arg(sessions); }
+    QString onboardingBreakBehaviorTitle() const override { return QStringLiteral("Advanced Break Management"); }
+    QString onboardingBreakBehaviorSubtitle() const override { return QStringLiteral("How strict should we be?"); }
+    QString onboardingAllowSkip() const override { return QStringLiteral("Allow Skip Breaks"); }
+    QString onboardingAllowSkipDescription() const override { return QStringLiteral("Enable the option to skip break sessions"); }
+    QString onboardingSkipLimit() const override { return QStringLiteral("Skip Limit"); }
+    QString onboardingAllowSnooze() const override { return QStringLiteral("Allow Snooze Breaks"); }
+    QString onboardingAllowSnoozeDescription() const override { return QStringLiteral("Enable the option to snooze break sessions"); }
+    QString onboardingSnoozeLimit() const override { return QStringLiteral("Snooze Limit"); }
+    QString onboardingNoLimit() const override { return QStringLiteral("No limit"); }
+    QString onboardingTimes(int n) const override { return n == 1 ? QStringLiteral("1 time") : QStringLiteral("%1 times").arg(n); }
+    QString onboardingRemindersTitle() const override { return QStringLiteral("Screen Time reminders"); }
+    QString onboardingRemindersSubtitle() const override { return QStringLiteral("Pick the reminders you want during Screen Time sessions."); }
+    QString onboardingRemindersFootnote() const override { return QStringLiteral("You can change these anytime in Settings."); }
+    QString onboardingEveryMinutes(qint64 minutes) const override { return QStringLiteral("Every %1 minutes").arg(minutes); }
+    QString onboardingAppBehaviorTitle() const override { return QStringLiteral("App Behavior"); }
+    QString onboardingAppBehaviorSubtitle() const override { return QStringLiteral("Final touches"); }
+    QString onboardingAutoStart() const override { return QStringLiteral("Auto-start Timer"); }
+    QString onboardingAutoStartDescription() const override { return QStringLiteral("Start Screen Time session automatically when app opens"); }
+    QString onboardingLaunchOnStart() const override { return QStringLiteral("Start App on Launch"); }
+    QString onboardingLaunchOnStartDescription() const override { return QStringLiteral("Automatically start app when your system boots"); }
     // Menu-bar icon and menu
     QString trayToolTip() const override { return QStringLiteral("Lumivanta - Health & Wellness Tool"); }
     QString trayOutsideWorkingHours(const QString &until) const override { return QStringLiteral("Outside working hours · until %1").arg(until); }

@@ -54,11 +54,17 @@ QCoro::Task<> createOverlaysLater()
     co_await getIt().get<WindowTrayService>().createHiddenBreakWindows();
 }
 
-// The main window starts hidden, in the tray; without a tray to reach it from, it is shown. The
-// overlays for the other displays follow three seconds later.
+// The main window starts hidden, in the tray; on a first run, where it holds the onboarding, and
+// without a tray to reach it from, it is shown. The overlays for the other displays follow three
+// seconds later.
 QCoro::Task<> readyStep()
 {
     WindowTrayService &windows = getIt().get<WindowTrayService>();
+    if (getIt().get<SettingsService>().isFirstRun()) {
+        co_await windows.showWindow();
+        detach(createOverlaysLater());
+        co_return;
+    }
     co_await windows.hideWindow();
     detach(createOverlaysLater());
     if (!windows.tray().iconShown())

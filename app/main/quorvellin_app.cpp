@@ -54,11 +54,32 @@ QuorvellinApp::QuorvellinApp(Deps deps, QWidget *parent) : QWidget(parent), _dep
         releaseHiddenContent();
     };
 
-    // The first-run onboarding has no screen in this build: the home screen is shown either way.
+    _frameControl = std::make_unique<HostWindowFrameControl>(*_deps.hostWindow);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    if (_showOnboarding) {
+        _onboarding = new OnboardingScreen({_deps.settings, _deps.reminders}, [this] { onOnboardingComplete(); }, this);
+        layout->addWidget(_onboarding);
+    } else {
+        buildHome();
+    }
+}
+
+void QuorvellinApp::onOnboardingComplete()
+{
+    _showOnboarding = false;
+    if (_onboarding) {
+        layout()->removeWidget(_onboarding);
+        _onboarding->hide();
+        _onboarding->deleteLater();
+    }
+    buildHome();
+}
+
+void QuorvellinApp::buildHome()
+{
+    SettingsService &settings = *_deps.settings;
     _home = new HomeScreen(*_deps.navigation, [this] { _toggleTheme(); }, settings.isDarkMode.value(), this);
-    _frameControl = std::make_unique<HostWindowFrameControl>(*_deps.hostWindow);
     _home->setWindowControl(_frameControl.get());
     _home->setTimerState(_deps.timer->_state.makeBinding());
     const TimerPageServices timerPage = _deps.timerPage;
@@ -66,8 +87,9 @@ QuorvellinApp::QuorvellinApp(Deps deps, QWidget *parent) : QWidget(parent), _dep
     ReminderService *reminders = _deps.reminders;
     const SettingsScreen::Deps settingsScreen = _deps.settingsScreen;
     const TimerSettingsScreen::Deps timerSettingsScreen = _deps.timerSettingsScreen;
+    const DebugScreen::Deps debugScreen = _deps.debugScreen;
     _home->setPageFactory([timerPage, breakScreen, settingsScreen, timerSettingsScreen,
-                           reminders](NavigationItem page) -> QWidget * {
+                           reminders, debugScreen](NavigationItem page) -> QWidget * {
         switch (page) {
         case NavigationItem::timer: {
             TimerScreen::RightColumn column;
@@ -93,13 +115,15 @@ QuorvellinApp::QuorvellinApp(Deps deps, QWidget *parent) : QWidget(parent), _dep
             return new SettingsScreen(settingsScreen);
         case NavigationItem::settingsTimer:
             return new TimerSettingsScreen(timerSettingsScreen);
+        case NavigationItem::debug:
+            return new DebugScreen(debugScreen);
         default:
             break;
         }
         return HomeScreen::placeholderPage(page);
     });
     _home->setStatusBannerFactory([timerPage] { return new TimerStatusBanner(timerPage); });
-    layout->addWidget(_home);
+    layout()->addWidget(_home);
 }
 
 QuorvellinApp::~QuorvellinApp()

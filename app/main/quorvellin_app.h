@@ -1,9 +1,12 @@
 #pragma once
 // The root of the main runtime's user interface: language and theme from the settings cells, the
 // window's background in step with dark mode, the last-active time saved when the window is
-// hidden or the application leaves the foreground, and the home screen as content.
+// hidden or the application leaves the foreground, and as content the first-run onboarding
+// until it is completed, then the home screen.
 #include "app/screens/break_screen.h"
+#include "app/screens/debug/debug_screen.h"
 #include "app/screens/home_screen.h"
+#include "app/screens/onboarding/onboarding_screen.h"
 #include "app/screens/settings/settings_screen.h"
 #include "app/screens/settings/timer_settings_screen.h"
 #include "app/screens/timer/timer_page_services.h"
@@ -46,6 +49,7 @@ public:
         BreakScreen::Deps breakScreen;
         SettingsScreen::Deps settingsScreen;
         TimerSettingsScreen::Deps timerSettingsScreen;
+        DebugScreen::Deps debugScreen;
     };
 
     explicit QuorvellinApp(Deps deps, QWidget *parent = nullptr);
@@ -53,6 +57,7 @@ public:
 
     bool showOnboarding() const { return _showOnboarding; }
     HomeScreen *homeScreen() const { return _home; }
+    OnboardingScreen *onboardingScreen() const { return _onboarding; }
 
     // The name a lifecycle state is logged with.
     static QString lifecycleName(Qt::ApplicationState state);
@@ -62,6 +67,8 @@ private:
     void applyDarkMode();
     void applyLanguage();
     void onLifecycleChanged(Qt::ApplicationState state);
+    void buildHome();
+    void onOnboardingComplete();
 
     void saveLastActiveTime();
     void releaseHiddenContent();
@@ -72,6 +79,7 @@ private:
     std::unique_ptr<LocaleFrame> _localeFrame;
     std::unique_ptr<WindowFrameControl> _frameControl;
     QPointer<HomeScreen> _home;
+    QPointer<OnboardingScreen> _onboarding;
     QPropertyNotifier _darkModeEffect;
     QPropertyNotifier _localeEffect;
 };

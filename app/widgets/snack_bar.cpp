@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QTimer>
+#include <cmath>
 
 namespace lumivanta {
 
@@ -49,9 +50,11 @@ SnackBar *SnackBar::show(QWidget *context, const QString &text, std::chrono::mil
 
 QSize SnackBar::sizeHint() const
 {
-    const QFontMetrics metrics(currentTheme().textTheme.bodyMedium.font());
-    const int width = std::min(kMaxWidth, metrics.horizontalAdvance(_text) + padding.left() + padding.right());
-    return {width, metrics.height() + padding.top() + padding.bottom()};
+    const QFontMetricsF metrics(currentTheme().textTheme.bodyMedium.font());
+    // A pixel to spare, so that rounding never cuts the last letter.
+    const int text = int(std::ceil(metrics.horizontalAdvance(_text))) + 1;
+    const int width = std::min(kMaxWidth, text + padding.left() + padding.right());
+    return {width, int(std::ceil(metrics.height())) + padding.top() + padding.bottom()};
 }
 
 void SnackBar::place()

@@ -32,8 +32,8 @@ kill "$app"; wait "$app" 2>/dev/null || true
 
 write_prefs is_first_run=false idle_detection_enabled=false autostart_enabled=true \
   focus_duration_minutes=1 break_duration_minutes=1 show_break_reminders_on_all_displays=true
-"$LUMIVANTA_BIN" >"$E2E_OUT/stdout.log" 2>&1 &
-app=$!
+FAKED_TIME=1 start_app stdout # its clock is moved on past the quiet stretches of each period
+app=$APP_PID
 wait_for_log 'INFO  \[main\] break: created 2 overlay windows for 3 displays' 30
 wait_for_log 'INFO  \[break\] break: overlay for monitor 1 at \(1440, 0\) starting' 5
 wait_for_log 'INFO  \[break\] break: overlay for monitor 2 at \(2880, 0\) starting' 5
@@ -44,12 +44,13 @@ for child in $(children); do
   [[ "$args" == *"lumivanta --window-id "[12]" " ]] || fail "unexpected command line: $args"
   [[ "$args" != *multi_window* ]] || fail "the window argument is on the command line: $args"
 done
-grep -q 'Arguments: multi_window|1440.0,0.0|1|en|light' "$E2E_OUT/stdout.log" || fail "no argument line for monitor 1"
-grep -q 'Arguments: multi_window|2880.0,0.0|2|en|light' "$E2E_OUT/stdout.log" || fail "no argument line for monitor 2"
+grep -q 'Arguments: multi_window|1440.0,0.0|1|en|light' "$E2E_OUT/stdout.stdout" || fail "no argument line for monitor 1"
+grep -q 'Arguments: multi_window|2880.0,0.0|2|en|light' "$E2E_OUT/stdout.stdout" || fail "no argument line for monitor 2"
 
 # A killed overlay leaves the list: the break shows only the other one, without a failure.
 kill -KILL "$(child_of_monitor 2)"
-wait_for_log 'timer: focusing \(session 1\) -> break \(session 1\)' 70
+faked_time_ahead 50
+wait_for_log 'timer: focusing \(session 1\) -> break \(session 1\)' 40
 wait_for_log 'INFO  \[break\] break: overlay for monitor 1 shown' 3
 sleep 1
 grep -q 'overlay for monitor 2 shown' "$LUMIVANTA_LOG" && fail "the killed overlay showed"
@@ -57,7 +58,8 @@ grep -Eq 'uncaught|did not answer' "$LUMIVANTA_LOG" && fail "the killed overlay 
 
 # One that stops answering is ended when the break's end hides it; the main runtime runs on.
 kill -STOP "$(child_of_monitor 1)"
-wait_for_log 'timer: break \(session 1\) -> ready' 70
+faked_time_ahead 50
+wait_for_log 'timer: break \(session 1\) -> ready' 40
 wait_for_log 'timer: ready -> focusing \(session 2\)' 10
 wait_for_log 'WARN  \[main\] window: window 1 did not answer, ending it' 10
 for _ in $(seq 50); do [ -z "$(children)" ] && break; sleep 0.1; done

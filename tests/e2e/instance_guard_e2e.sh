@@ -16,6 +16,10 @@ first=$APP_PID
 wait_for_log 'INFO  \[main\] startup: running in the tray' 30
 [ "$(cat "$run/lumivanta.lock")" = "$first" ] || fail "no lock file of the instance in $run"
 [ "$(mode "$run")" = 700 ] || fail "the runtime folder is $(mode "$run")"
+# A first run opens the window; closing it stores the last-active time, the first preference.
+main=$(wait_for_window "$first" '^Lumivanta$' 15)
+xdotool windowactivate --sync "$main" >/dev/null 2>&1 || true
+xdotool key alt+F4
 wait_until 10 test -f "$prefs" || fail "no preferences written"
 for entry in "$XDG_DATA_HOME/lumivanta" "$XDG_CONFIG_HOME/lumivanta"; do
   [ "$(mode "$entry")" = 700 ] || fail "$entry is $(mode "$entry")"

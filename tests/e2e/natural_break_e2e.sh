@@ -2,7 +2,7 @@
 # Idle detection on the real X server: with a 5 s threshold and no input, the focus period is cut
 # short and a natural break row is opened from the last input; a mouse move completes it and a new
 # focus period starts. Left idle until the working hours end, the natural break is closed at the
-# start of the schedule hold.
+# start of the schedule hold (the program's clock is moved on to it).
 set -euo pipefail
 source "$E2E_HELPERS"
 db="$XDG_DATA_HOME/lumivanta/lumivanta.db"
@@ -20,7 +20,7 @@ write_prefs is_first_run=false autostart_enabled=true focus_duration_minutes=1 i
 
 # 1. A natural break within a focus period, and the return from it.
 move
-start_app natural
+FAKED_TIME=1 start_app natural
 wait_for_log 'idle: monitoring started, threshold 5s' 20
 wait_for_log 'timer: ready -> focusing \(session 1\)' 5
 sleep 2 # at work for a moment
@@ -56,7 +56,8 @@ move
 wait_for_log 'idle: away for [0-9]+s while TimerFocusing' 20
 two_naturals() { [ "$(naturals)" = 2 ]; }
 wait_until 5 two_naturals || fail "no second natural break row"
-wait_for_log 'hold: on hold \(schedule\) until' 200
+faked_time_ahead 150 # the program's clock moves past the end of the working hours
+wait_for_log 'hold: on hold \(schedule\) until' 60
 held=$(date -d "$(grep -E -m1 'hold: on hold \(schedule\) until' "$LUMIVANTA_LOG" | cut -c1-19)" +%s)
 closed() { [ "$(q "SELECT was_completed FROM break_sessions WHERE break_type = 'natural' ORDER BY id DESC LIMIT 1")" = 1 ]; }
 wait_until 5 closed || fail "the natural row stayed open into the hold"

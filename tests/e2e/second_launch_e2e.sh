@@ -5,6 +5,7 @@ set -euo pipefail
 source "$E2E_HELPERS"
 start_tray_watcher
 run="$XDG_RUNTIME_DIR/lumivanta"
+write_prefs is_first_run=false
 
 start_app first
 first=$APP_PID

@@ -16,7 +16,17 @@ wait_pref() { wait_until 5 prefs_has "$1" || fail "preferences.ini has no line $
 today=$(date +%u)
 days=$(seq 1 7 | grep -vx "$today" | paste -sd,)
 write_prefs is_first_run=false "working_hours_days=$days"
-start_app main
+# An xdg-open that notes the address and exits with the status in $stubs/status.
+stubs="$HOME/stubs"
+mkdir -p "$stubs"
+echo 0 >"$stubs/status"
+cat >"$stubs/xdg-open" <<STUB
+#!/bin/sh
+echo "\$1" >>"$stubs/opened"
+exit \$(cat "$stubs/status")
+STUB
+chmod +x "$stubs/xdg-open"
+PATH="$stubs:$PATH" start_app main
 wait_for_log 'startup: running in the tray' 30
 grep -q 'INFO  \[main\] notifications: initialized as lumivanta: unknown' "$LUMIVANTA_LOG" \
   || fail "the notification set-up did not answer unknown"
@@ -62,12 +72,12 @@ control timerSettings 5 Down
 wait_pref skip_break_limit=3
 control timerSettings 8 Up
 wait_pref snooze_break_limit=2
-grep -q '💾 Snooze break limit: 2' "$E2E_OUT/main.stdout" || fail "no console line for the snooze limit"
+wait_until 5 grep -q '💾 Snooze break limit: 2' "$E2E_OUT/main.stdout" || fail "no console line for the snooze limit"
 control timerSettings 7 Right
 wait_pref snooze_minutes=6
 control timerSettings 12 Right
 wait_pref idle_threshold_seconds=330
-grep -q '💾 Idle threshold set to: 330s' "$E2E_OUT/main.stdout" || fail "no console line for the threshold"
+wait_until 5 grep -q '💾 Idle threshold set to: 330s' "$E2E_OUT/main.stdout" || fail "no console line for the threshold"
 control timerSettings 13 space
 wait_pref notification_on_idle_reset=false
 
@@ -103,7 +113,7 @@ wait_pref working_hours_enabled=false
 
 control timerSettings 11 space
 wait_pref idle_detection_enabled=false
-grep -q '🔄 Idle settings updated' "$E2E_OUT/main.stdout" || fail "the timer did not take up the idle settings"
+wait_until 5 grep -q '🔄 Idle settings updated' "$E2E_OUT/main.stdout" || fail "the timer did not take up the idle settings"
 control timerSettings 9 space
 wait_pref autostart_enabled=true
 
@@ -112,6 +122,20 @@ open_page timerSettings
 screenshot timer-settings-light-en
 open_page settings
 screenshot settings-light-en
+
+# Links: opened when xdg-open exits with 0, else copied with a message.
+click_in "$win" 640 400
+opened() { grep -qx 'https://lumivanta.app' "$stubs/opened" 2>/dev/null; }
+wait_until 5 opened || fail "the home page was not opened"
+launched() { grep -q '✅ Successfully launched: https://lumivanta.app' "$E2E_OUT/main.stdout"; }
+wait_until 5 launched || fail "no console line for the opened link"
+echo 3 >"$stubs/status"
+click_in "$win" 640 461
+refused() { grep -q '❌ Failed to launch URL: xdg-open exited with status 3' "$E2E_OUT/main.stdout"; }
+wait_until 5 refused || fail "a failed xdg-open was not reported"
+sleep 0.3
+import -window root "$E2E_OUT/settings-copied-light-en.png"
+grep -q 'Successfully launched: https://lumivanta.app/terms' "$E2E_OUT/main.stdout" && fail "a failed link counted as opened"
 # One display: switching the overlays on stores the choice and creates no window.
 from=$(log_offset)
 control settings 2 space
@@ -132,8 +156,8 @@ screenshot timer-settings-hours-dark-de
 
 # A kill right after a change loses nothing.
 control timerSettings 10 space
-wait_pref autostartup_enabled=false
+entry_gone() { [ ! -e "$entry" ]; }
+wait_until 5 entry_gone || fail "the autostart entry is still there"
 kill -KILL "$APP_PID"
 wait "$APP_PID" 2>/dev/null || true
 prefs_has autostartup_enabled=false || fail "the last change was lost"
-[ ! -e "$entry" ] || fail "the autostart entry is still there"

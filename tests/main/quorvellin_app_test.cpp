@@ -1,4 +1,6 @@
 #include "app/main/quorvellin_app.h"
+#include "app/screens/onboarding/onboarding_screen.h"
+#include "app/services/reminder_service.h"
 #include "app/services/window_tray_service.h"
 #include "tests/support/fake_displays.h"
 #include "tests/support/fake_host_window.h"
@@ -27,8 +29,9 @@ protected:
         windowService = std::make_unique<WindowTrayService>(std::move(deps));
     }
 
-    QuorvellinApp::Deps appDeps()
+    QuorvellinApp::Deps appDeps(bool firstRun = false)
     {
+        setPref("is_first_run", firstRun);
         TimerService &timer = start();
         QuorvellinApp::Deps d;
         d.settings = settings.get();
@@ -39,6 +42,7 @@ protected:
         d.timer = &timer;
         d.timerPage = {&timer, &navigation, database.get(), &windows};
         d.breakScreen = {&timer, settings.get(), &navigation, &windows};
+        d.reminders = &reminders;
         return d;
     }
 
@@ -49,6 +53,7 @@ protected:
     test::FakeRootView root;
     InProcessMessenger hostChannel;
     std::unique_ptr<WindowTrayService> windowService;
+    ReminderService reminders{*database, [](Reminder, bool) -> QCoro::Task<> { co_return; }};
 };
 } // namespace
 
@@ -71,6 +76,20 @@ TEST_F(QuorvellinAppTest, hiding_the_window_saves_the_last_active_time)
     ASSERT_FALSE(lastActive->stored.has_value());
     windowService->onWindowHidden();
     EXPECT_TRUE(QTest::qWaitFor([&] { return lastActive->stored.has_value(); }, 1000));
+}
+
+TEST_F(QuorvellinAppTest, a_first_run_shows_the_onboarding_until_it_completes)
+{
+    QuorvellinApp app(appDeps(true));
+    EXPECT_TRUE(app.showOnboarding());
+    ASSERT_NE(app.onboardingScreen(), nullptr);
+    EXPECT_EQ(app.homeScreen(), nullptr);
+
+    test::wait(app.onboardingScreen()->_finishOnboarding());
+    EXPECT_EQ(prefs->values.value(QStringLiteral("is_first_run")), QVariant(false));
+    EXPECT_FALSE(app.showOnboarding());
+    ASSERT_NE(app.homeScreen(), nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return app.onboardingScreen() == nullptr; }, 1000));
 }
 
 TEST(QuorvellinAppLifecycle, names_the_states_it_logs)

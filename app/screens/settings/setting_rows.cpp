@@ -226,9 +226,10 @@ class Bubble : public QWidget
 {
 public:
     explicit Bubble(QWidget *window) : QWidget(window) { setAttribute(Qt::WA_TransparentForMouseEvents); }
-    void setText(const QString &text)
+    void setText(const QString &text, std::optional<QColor> colour)
     {
         _text = text;
+        _colour = colour;
         const QFontMetrics metrics(currentTheme().textTheme.labelMedium.font());
         resize(metrics.horizontalAdvance(text) + 20, metrics.height() + 10);
         update();
@@ -242,14 +243,15 @@ protected:
         p.setRenderHint(QPainter::Antialiasing);
         QPainterPath shape;
         shape.addRoundedRect(QRectF(rect()), height() / 2.0, height() / 2.0);
-        p.fillPath(shape, theme.colors.primary);
-        p.setPen(theme.colors.onPrimary);
+        p.fillPath(shape, _colour.value_or(theme.colors.primary));
+        p.setPen(_colour ? QColor(Qt::white) : theme.colors.onPrimary);
         p.setFont(theme.textTheme.labelMedium.font());
         p.drawText(rect(), Qt::AlignCenter, _text);
     }
 
 private:
     QString _text;
+    std::optional<QColor> _colour;
 };
 } // namespace
 
@@ -278,12 +280,23 @@ void BubbleSlider::showValue(int value)
     setValue(value);
 }
 
+void BubbleSlider::setColour(std::optional<QColor> colour)
+{
+    _colour = colour;
+    QPalette palette = this->palette();
+    if (colour)
+        palette.setColor(QPalette::Highlight, *colour);
+    else
+        palette.setColor(QPalette::Highlight, currentTheme().colors.primary);
+    setPalette(palette);
+}
+
 void BubbleSlider::placeBubble()
 {
     if (!_bubble)
         _bubble = new Bubble(window());
     auto *bubble = static_cast<Bubble *>(_bubble);
-    bubble->setText(_bubbleText(sliderPosition()));
+    bubble->setText(_bubbleText(sliderPosition()), _colour);
     QStyleOptionSlider option;
     initStyleOption(&option);
     const QRect handle = style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, this);
@@ -313,6 +326,16 @@ void ValueBadge::setText(const QString &text)
     update();
 }
 
+void ValueBadge::setColour(std::optional<QColor> colour)
+{
+    if (colour == _colour)
+        return;
+    _colour = colour;
+    update();
+}
+
+QColor ValueBadge::colour() const { return _colour.value_or(currentTheme().colors.primary); }
+
 QSize ValueBadge::sizeHint() const
 {
     const QFontMetrics metrics(currentTheme().textTheme.labelLarge.font());
@@ -326,8 +349,8 @@ void ValueBadge::paintEvent(QPaintEvent *)
     p.setRenderHint(QPainter::Antialiasing);
     QPainterPath shape;
     shape.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), height() / 2.0, height() / 2.0);
-    p.fillPath(shape, withOpacity(theme.colors.primary, 0.12));
-    p.setPen(theme.colors.primary);
+    p.fillPath(shape, withOpacity(colour(), 0.12));
+    p.setPen(colour());
     QFont font = theme.textTheme.labelLarge.tabularFont();
     font.setWeight(QFont::DemiBold);
     p.setFont(font);

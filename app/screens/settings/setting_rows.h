@@ -110,6 +110,8 @@ public:
     ~BubbleSlider() override;
     // Moves to `value` without reporting it.
     void showValue(int value);
+    // The bubble's colour; absent: the primary colour.
+    void setColour(std::optional<QColor> colour);
     QWidget *bubble() const { return _bubble; }
 
 protected:
@@ -119,6 +121,7 @@ private:
     void placeBubble();
 
     std::function<QString(int)> _bubbleText;
+    std::optional<QColor> _colour;
     QWidget *_bubble = nullptr;
 };
 
@@ -130,6 +133,9 @@ public:
     explicit ValueBadge(QWidget *parent = nullptr);
     void setText(const QString &text);
     QString text() const { return _text; }
+    // Absent: the primary colour.
+    void setColour(std::optional<QColor> colour);
+    QColor colour() const;
     QSize sizeHint() const override;
 
 protected:
@@ -137,6 +143,7 @@ protected:
 
 private:
     QString _text;
+    std::optional<QColor> _colour;
 };
 
 // A row with a minute badge and a slider under it. The slider shows the stored value clamped to
