@@ -16,9 +16,9 @@ WindowHub::Options windowHubOptions()
     return options;
 }
 
-void addWindowHub(PlatformFacilities &facilities)
+void addWindowHub(PlatformFacilities &facilities, WindowHub::Options options)
 {
-    auto *hub = new WindowHub(windowHubOptions());
+    auto *hub = new WindowHub(std::move(options));
     try {
         hub->listen(folders::runtime());
     } catch (const std::exception &e) {

@@ -11,6 +11,6 @@ WindowHub::Options windowHubOptions();
 
 // Makes the hub (it lives until the process ends) and listens in the runtime folder. Without the
 // folder no extra window can start; that is written to the console and the main runtime runs on.
-void addWindowHub(PlatformFacilities &facilities);
+void addWindowHub(PlatformFacilities &facilities, WindowHub::Options options = windowHubOptions());
 
 } // namespace lumivanta

@@ -87,8 +87,9 @@ void QuorvellinApp::buildHome()
     ReminderService *reminders = _deps.reminders;
     const SettingsScreen::Deps settingsScreen = _deps.settingsScreen;
     const TimerSettingsScreen::Deps timerSettingsScreen = _deps.timerSettingsScreen;
+    const DebugScreen::Deps debugScreen = _deps.debugScreen;
     _home->setPageFactory([timerPage, breakScreen, settingsScreen, timerSettingsScreen,
-                           reminders](NavigationItem page) -> QWidget * {
+                           reminders, debugScreen](NavigationItem page) -> QWidget * {
         switch (page) {
         case NavigationItem::timer: {
             TimerScreen::RightColumn column;
@@ -114,6 +115,8 @@ void QuorvellinApp::buildHome()
             return new SettingsScreen(settingsScreen);
         case NavigationItem::settingsTimer:
             return new TimerSettingsScreen(timerSettingsScreen);
+        case NavigationItem::debug:
+            return new DebugScreen(debugScreen);
         default:
             break;
         }

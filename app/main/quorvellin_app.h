@@ -4,6 +4,7 @@
 // hidden or the application leaves the foreground, and as content the first-run onboarding
 // until it is completed, then the home screen.
 #include "app/screens/break_screen.h"
+#include "app/screens/debug/debug_screen.h"
 #include "app/screens/home_screen.h"
 #include "app/screens/onboarding/onboarding_screen.h"
 #include "app/screens/settings/settings_screen.h"
@@ -48,6 +49,7 @@ public:
         BreakScreen::Deps breakScreen;
         SettingsScreen::Deps settingsScreen;
         TimerSettingsScreen::Deps timerSettingsScreen;
+        DebugScreen::Deps debugScreen;
     };
 
     explicit QuorvellinApp(Deps deps, QWidget *parent = nullptr);

@@ -122,6 +122,18 @@ TimerSettingsScreen::Deps timerSettingsScreenDeps(ServiceLocator &r)
     return d;
 }
 
+DebugScreen::Deps debugScreenDeps(ServiceLocator &r)
+{
+    DebugScreen::Deps d;
+    d.reminders = &r.get<ReminderService>();
+    d.hostWindow = &r.get<HostWindow>();
+    d.displays = &r.get<Displays>();
+    WindowTrayService *windows = &r.get<WindowTrayService>();
+    d.showReminder = [windows](Reminder reminder) { return windows->showReminder(std::move(reminder), false); };
+    d.showWindow = [windows] { return windows->showWindow(); };
+    return d;
+}
+
 WindowTrayService::Deps windowTrayServiceDeps(ServiceLocator &r)
 {
     WindowTrayService::Deps d;
@@ -179,6 +191,7 @@ QuorvellinApp::Deps quorvellinAppDeps(ServiceLocator &r)
     d.breakScreen = breakScreenDeps(r);
     d.settingsScreen = settingsScreenDeps(r);
     d.timerSettingsScreen = timerSettingsScreenDeps(r);
+    d.debugScreen = debugScreenDeps(r);
     return d;
 }
 

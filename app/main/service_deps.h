@@ -34,6 +34,7 @@ BreakScreen::Deps breakScreenDeps(ServiceLocator &registry);
 OnHoldSheet::Deps onHoldSheetDeps(ServiceLocator &registry);
 SettingsScreen::Deps settingsScreenDeps(ServiceLocator &registry);
 TimerSettingsScreen::Deps timerSettingsScreenDeps(ServiceLocator &registry);
+DebugScreen::Deps debugScreenDeps(ServiceLocator &registry);
 QuorvellinApp::Deps quorvellinAppDeps(ServiceLocator &registry);
 
 } // namespace lumivanta

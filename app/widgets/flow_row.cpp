@@ -5,7 +5,7 @@
 namespace lumivanta {
 
 FlowRow::FlowRow(const QList<QWidget *> &views, int spacing, QWidget *parent)
-    : QWidget(parent), _views(views), _spacing(spacing)
+    : QWidget(parent), _views(views), _spacing(spacing), _runSpacing(spacing)
 {
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
@@ -21,7 +21,7 @@ int FlowRow::arrange(int width, bool place) const
         const QSize size = view->sizeHint().expandedTo(view->minimumSize()).boundedTo(view->maximumSize());
         if (x > 0 && x + size.width() > width) {
             x = 0;
-            y += line + _spacing;
+            y += line + _runSpacing;
             line = 0;
         }
         if (place)
@@ -30,6 +30,12 @@ int FlowRow::arrange(int width, bool place) const
         line = std::max(line, size.height());
     }
     return y + line;
+}
+
+void FlowRow::setRunSpacing(int spacing)
+{
+    _runSpacing = spacing;
+    updateGeometry();
 }
 
 int FlowRow::heightForWidth(int width) const { return arrange(width, false); }

@@ -10,6 +10,8 @@ class FlowRow : public QWidget
 public:
     // Takes ownership of the views.
     FlowRow(const QList<QWidget *> &views, int spacing, QWidget *parent = nullptr);
+    // Space between two lines; by default the spacing between two views.
+    void setRunSpacing(int spacing);
 
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
@@ -25,6 +27,7 @@ private:
 
     QList<QWidget *> _views;
     int _spacing;
+    int _runSpacing;
 };
 
 } // namespace lumivanta

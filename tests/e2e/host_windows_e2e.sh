@@ -14,15 +14,6 @@ TEST_HOST_COMMANDS="$commands" LUMIVANTA_BIN="$E2E_BIN/lumivanta_test_host" star
 pid=$APP_PID
 wait_for_log 'startup: running in the tray' 30
 
-# hook <command>: runs one command in the program and waits until it is done.
-hook() {
-  local from
-  from=$(log_offset)
-  echo "$1" >>"$commands"
-  hook_ended() { [ "$(log_count "test-hook: $1 (done|failed)" "$from")" -gt 0 ]; }
-  wait_until 15 hook_ended "$1" || fail "hook command did not finish: $1"
-  [ "$(log_count "test-hook: $1 failed" "$from")" -eq 0 ] || fail "hook command failed: $1"
-}
 window_of() { hook ids; grep -o "windows .*" "$LUMIVANTA_LOG" | tail -1 | grep -o "$1 0x[0-9a-f]*" | cut -d' ' -f2; }
 map_state() { xwininfo -id "$1" | sed -n 's/.*Map State: //p'; }
 geometry() {

@@ -27,6 +27,8 @@
 #   write_prefs KEY=VALUE…               replaces the preferences file
 #   faked_time OFFSET                    the clock of programs started with FAKED_TIME=1 in front of
 #                                        start_app: OFFSET like "+90" (seconds ahead of real time)
+#   hook COMMAND…                        with the test host started on the command file $commands:
+#                                        runs one command in it and waits until it is done
 #   faked_time_ahead SECONDS             moves that clock on by SECONDS more
 # The EXIT trap of this file ends the script's background jobs; a script that needs its own trap
 # calls e2e_end_jobs from it.
@@ -71,6 +73,15 @@ faked_time_ahead() {
   local now=0
   [ -f "$E2E_FAKED_TIME_FILE" ] && now=$(tr -d '+' <"$E2E_FAKED_TIME_FILE")
   faked_time "+$((now + $1))"
+}
+
+hook() {
+  local from line="$*"
+  from=$(log_offset)
+  echo "$line" >>"$commands"
+  e2e_hook_ended() { [ "$(log_count "test-hook: $line (done|failed)" "$from")" -gt 0 ]; }
+  wait_until 15 e2e_hook_ended || fail "hook command did not finish: $line"
+  [ "$(log_count "test-hook: $line failed" "$from")" -eq 0 ] || fail "hook command failed: $line"
 }
 
 start_app() {

@@ -2,6 +2,7 @@
 
 #include "app/services/navigation_service.h"
 #include "app/services/window_tray_service.h"
+#include "platform/root_view.h"
 #include "app/utils/app_log.h"
 #include "core/detach.h"
 #include "core/errors.h"
@@ -9,6 +10,7 @@
 #include "runner/main_window.h"
 #include "runner/reminder_popup.h"
 
+#include <QAbstractButton>
 #include <QCborMap>
 #include <QFile>
 #include <QHash>
@@ -102,6 +104,35 @@ private:
                          QStringLiteral("windows main %1 prompt %2 popup %3")
                              .arg(windowId(&_window), windowId(_window.snoozePrompt()->panel()),
                                   windowId(_popup ? _popup->panel() : nullptr)));
+        } else if (command == QLatin1String("page")) {
+            // The pages no control of the program leads to.
+            static const QHash<QString, NavigationItem> pages = {
+                {QStringLiteral("debug"), NavigationItem::debug},
+                {QStringLiteral("statistics"), NavigationItem::statistics},
+                {QStringLiteral("timer"), NavigationItem::timer},
+            };
+            if (!pages.contains(words.value(1)))
+                throw AppError(QStringLiteral("unknown page"));
+            getIt().get<NavigationService>().navigateTo(pages.value(words.value(1)));
+        } else if (command == QLatin1String("locate")) {
+            // The screen position of the middle of a shown button, for a real click; "#2" first
+            // asks for the second of that label.
+            int nth = 1;
+            if (words.value(1).startsWith(QLatin1Char('#')))
+                nth = words.takeAt(1).mid(1).toInt();
+            const QString label = words.mid(1).join(QLatin1Char(' '));
+            QWidget *root = getIt().get<RootView>().rootWidget();
+            QAbstractButton *found = nullptr;
+            for (QAbstractButton *button : root ? root->findChildren<QAbstractButton *>() : QList<QAbstractButton *>()) {
+                if (button->text() == label && button->isVisible() && --nth == 0) {
+                    found = button;
+                    break;
+                }
+            }
+            if (!found)
+                throw AppError(QStringLiteral("no button ") + label);
+            const QPoint at = found->mapToGlobal(found->rect().center());
+            AppLog::info(QStringLiteral("test-hook"), QStringLiteral("at %1 %2").arg(at.x()).arg(at.y()));
         } else if (command == QLatin1String("close")) {
             _window.close();
         } else if (command.startsWith(QLatin1String("popup-"))) {

@@ -1,5 +1,6 @@
 // The program with the main runtime of `lumivanta` and a command file that drives its window
-// shapes and panels, for the end-to-end tests of what no user action reaches directly.
+// shapes and panels and opens the pages no control leads to, for the end-to-end tests of what no
+// user action reaches directly.
 // usage: TEST_HOST_COMMANDS=<file> lumivanta_test_host
 #include "app/main/main.h"
 #include "runner/main_window.h"
@@ -22,7 +23,10 @@ int main(int argc, char **argv)
     }
     auto *window = new MainWindow;
     PlatformFacilities facilities = platformFacilities(*window, std::make_unique<WindowController>(0, QString()), true);
-    addWindowHub(facilities);
+    // The windows' runtimes are the program's own, beside this one.
+    WindowHub::Options hub = windowHubOptions();
+    hub.program = QCoreApplication::applicationDirPath() + QStringLiteral("/lumivanta");
+    addWindowHub(facilities, std::move(hub));
     registerPlatformFacilities(std::move(facilities));
     startTestHook(*window, commands);
     lumivanta::main(app.arguments().mid(1));

@@ -11,10 +11,13 @@
 #include "app/services/database_service.h"
 #include "app/services/reminder_service.h"
 #include "app/widgets/elided_label.h"
+#include "app/utils/theme_style.h"
 #include "tests/support/database_fixtures.h"
+#include "tests/support/screenshot.h"
 #include "tests/support/settings_page_fixture.h"
 #include "tests/support/wait.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QTest>
@@ -278,4 +281,29 @@ TEST_F(Onboarding, get_started_stores_the_end_of_the_first_run_before_completing
     settle();
     EXPECT_EQ(completed, 1);
     EXPECT_EQ(pref("is_first_run"), QVariant(false));
+}
+
+// Pictures of the six pages, light and dark, English and German; saved with LUMIVANTA_SCREENSHOT_DIR
+// set. Each also checks that the page in view is the one drawn and the bar's accent colour.
+TEST_F(Onboarding, screenshots_of_every_page_in_both_themes_and_languages)
+{
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page<ReminderSettingsPage>(4).cards().size() == 4; }, 3000));
+    for (const QString &language : {QStringLiteral("en"), QStringLiteral("de")}) {
+        frame.setLanguage(language);
+        for (const bool dark : {false, true}) {
+            applyTheme(*qApp, dark ? AppTheme::darkTheme() : AppTheme::lightTheme());
+            const QString name = QStringLiteral("%1-%2").arg(dark ? QStringLiteral("dark") : QStringLiteral("light"), language);
+            for (int index = 0; index < OnboardingScreen::pageCount; ++index) {
+                SCOPED_TRACE((name + QString::number(index + 1)).toStdString());
+                screen().pager()->moveTo(index);
+                ASSERT_TRUE(QTest::qWaitFor([&] { return !screen().pager()->isMoving(); }, 2000));
+                QTest::qWait(OnboardingPager::moveMs + 80); // the dots and the washes settle
+                EXPECT_FALSE(screen().page(index)->isHidden());
+                EXPECT_EQ(screen().bottomBar()->nextButton()->colour(), AppColor::tideOn(currentTheme().brightness));
+                const QImage picture = test::screenshot(screen(), QStringLiteral("onboarding-%1-%2").arg(index + 1).arg(name));
+                EXPECT_EQ(picture.size(), screen().size());
+            }
+        }
+    }
+    applyTheme(*qApp, AppTheme::lightTheme());
 }
