@@ -9,7 +9,8 @@
 # Per phase and program: resident memory, CPU time in % of one core (the scheduler's run time of
 # every thread) and wake-ups per second (context switches of every thread), then the ratios to
 # the floor. Last, the time from exec to the tray icon being mapped, three launches each.
-# CPU % on a loaded machine carries others' noise; the wake-ups do not.
+# Threads that start or end within a phase are left out. CPU % on a loaded machine carries
+# others' noise; the wake-ups do not.
 # usage: bench/footprint.sh [lumivanta] [tray_floor] [seconds per phase, default 60]
 set -euo pipefail
 bin=$(realpath "${1:-build/bin/lumivanta}")
@@ -70,8 +71,19 @@ await_log() { # NAME REGEX SECONDS
   exit 1
 }
 
-run_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { printf "%d\n", s }'; }
-switches() { cat /proc/"$1"/task/*/status 2>/dev/null | awk '/ctxt_switches/ { s += $2 } END { print s + 0 }'; }
+# threads PID: a line per thread: its id, run time in ns, context switches.
+threads() {
+  local t
+  for t in /proc/"$1"/task/*; do
+    printf '%s %s %s\n' "${t##*/}" "$(cut -d' ' -f1 "$t/schedstat" 2>/dev/null)" \
+      "$(awk '/ctxt_switches/ { s += $2 } END { print s + 0 }' "$t/status" 2>/dev/null)"
+  done
+}
+# delta BEFORE AFTER: run time and switches added by the threads alive at both ends.
+delta() {
+  awk 'NR == FNR { ns[$1] = $2; sw[$1] = $3; next } ($1 in ns) { n += $2 - ns[$1]; s += $3 - sw[$1] }
+       END { printf "%d %d\n", n, s }' <(echo "$1") <(echo "$2")
+}
 rss_kib() { awk '/VmRSS/ { print $2 }' "/proc/$1/status"; }
 
 # measure PHASE LABEL:PID…: every program over the same $seconds; prints a row each and the
@@ -79,16 +91,17 @@ rss_kib() { awk '/VmRSS/ { print $2 }' "/proc/$1/status"; }
 measure() {
   local phase=$1 spec label pid i
   shift
-  local -a labels=() pids=() ns0=() sw0=() rows=()
+  local -a labels=() pids=() before=() rows=()
   for spec in "$@"; do
     labels+=("${spec%%:*}")
     pids+=("${spec##*:}")
   done
-  for i in "${!pids[@]}"; do ns0[i]=$(run_ns "${pids[i]}"); sw0[i]=$(switches "${pids[i]}"); done
+  for i in "${!pids[@]}"; do before[i]=$(threads "${pids[i]}"); done
   sleep "$seconds"
   for i in "${!pids[@]}"; do
-    rows[i]=$(awk -v ns="$(( $(run_ns "${pids[i]}") - ns0[i] ))" -v sw="$(( $(switches "${pids[i]}") - sw0[i] ))" \
-      -v rss="$(rss_kib "${pids[i]}")" -v s="$seconds" 'BEGIN { printf "%.1f %.4f %.2f", rss / 1024, ns / s / 1e7, sw / s }')
+    read -r ns sw < <(delta "${before[i]}" "$(threads "${pids[i]}")")
+    rows[i]=$(awk -v ns="$ns" -v sw="$sw" -v rss="$(rss_kib "${pids[i]}")" -v s="$seconds" \
+      'BEGIN { printf "%.1f %.4f %.2f", rss / 1024, ns / s / 1e7, sw / s }')
     # shellcheck disable=SC2086
     printf '%-20s %-10s %9s %12s %12s\n' "$phase" "${labels[i]}" ${rows[i]}
     phase=""
