@@ -1,6 +1,7 @@
 // Database costs on ten years of generated history: a day's figures, range statistics, opening
 // (with and without an upgrade from the first schema version) and writing one focus period and break.
 #include "app/services/database_service.h"
+#include "generated_history.h"
 #include "platform/local_time_zone.h"
 #include "tests/support/wait.h"
 
@@ -17,18 +18,10 @@
 #include <benchmark/benchmark.h>
 
 using namespace lumivanta;
+using namespace lumivanta::bench;
 
 namespace {
-class MemoryLastActive final : public LastActiveStore
-{
-public:
-    std::optional<std::int64_t> readLastActiveMs() override { return value; }
-    void writeLastActiveMs(std::int64_t ms) override { value = ms; }
-    std::optional<std::int64_t> value;
-};
-
 constexpr int years = 10;
-constexpr int focusPerDay = 15; // and as many breaks: about 30 rows a day
 QString v1Template;
 QString v6Template;
 
@@ -61,27 +54,15 @@ void writeHistory(const QString &path)
         const std::int64_t morning = QDateTime(day, QTime(8, 0)).toSecsSinceEpoch();
         std::int64_t completed = 0;
         for (int i = 0; i < focusPerDay; ++i) {
-            const std::int64_t start = morning + i * 1500;
-            const bool done = (i + day.day()) % 5 != 0;
-            completed += done;
-            focus.bind(1, start);
-            focus.bind(2, start + 1200);
-            focus.bind(3, std::int64_t(done ? 1200 : 700));
-            focus.bind(4, int(done));
-            focus.bind(5, i % 4 == 0 ? 1 : 0);
-            focus.exec();
-            focus.reset();
+            const GeneratedPeriod period(day, morning, i);
+            completed += period.completed;
+            insertFocus(focus, period);
             ++focusId;
-            const bool natural = i % 7 == 3;
             pause.bind(1, focusId);
-            if (natural)
+            if (period.natural)
                 pause.bind(1);
-            pause.bind(2, start + 1200);
-            pause.bind(3, start + 1380);
-            pause.bind(4, std::int64_t(natural ? 420 : 180));
-            pause.bind(5, int(i % 6 != 5));
-            pause.bind(6, int(i % 6 == 5));
-            pause.bind(7, natural ? "natural" : (i % 4 == 3 ? "long" : "short"));
+            bindBreak(pause, 2, period);
+            pause.bind(7, period.natural ? "natural" : (i % 4 == 3 ? "long" : "short"));
             pause.exec();
             pause.reset();
         }
@@ -92,19 +73,8 @@ void writeHistory(const QString &path)
         summary.bind(5, double(completed) / focusPerDay);
         summary.exec();
         summary.reset();
-        if (day.day() % 3 == 0) {
-            hold.bind(1, morning + 4 * 3600);
-            hold.bind(2, morning + 5 * 3600);
-            hold.bind(3, morning + 5 * 3600);
-            hold.exec();
-            hold.reset();
-        }
-        for (int r = 0; r < 8; ++r) {
-            completion.bind(1, (r % 2) ? "posture" : "drinking");
-            completion.bind(2, morning + r * 3600);
-            completion.exec();
-            completion.reset();
-        }
+        insertHold(hold, day, morning);
+        insertCompletions(completion, morning, 3600);
     }
     t.commit();
 }

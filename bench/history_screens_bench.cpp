@@ -9,6 +9,7 @@
 #include "app/services/navigation_service.h"
 #include "app/services/reminder_service.h"
 #include "app/utils/theme_style.h"
+#include "generated_history.h"
 #include "platform/local_time_zone.h"
 #include "tests/support/wait.h"
 
@@ -27,16 +28,9 @@
 #include <benchmark/benchmark.h>
 
 using namespace lumivanta;
+using namespace lumivanta::bench;
 
 namespace {
-class MemoryLastActive final : public LastActiveStore
-{
-public:
-    std::optional<std::int64_t> readLastActiveMs() override { return value; }
-    void writeLastActiveMs(std::int64_t ms) override { value = ms; }
-    std::optional<std::int64_t> value;
-};
-
 // Ten years up to today: 15 focus periods a day, each followed by a break (every seventh a
 // natural one), a hold every third day and eight reminder completions a day.
 void writeHistory(SQLite::Database &db)
@@ -51,39 +45,16 @@ void writeHistory(SQLite::Database &db)
     const QDate today = QDate::currentDate();
     for (QDate day = today.addYears(-10); day <= today; day = day.addDays(1)) {
         const std::int64_t morning = QDateTime(day, QTime(0, 10)).toSecsSinceEpoch();
-        for (int i = 0; i < 15; ++i) {
-            const std::int64_t start = morning + i * 1500;
-            const bool completed = (i + day.day()) % 5 != 0;
-            focus.bind(1, start);
-            focus.bind(2, start + 1200);
-            focus.bind(3, std::int64_t(completed ? 1200 : 700));
-            focus.bind(4, int(completed));
-            focus.bind(5, i % 4 == 0 ? 1 : 0);
-            focus.exec();
-            focus.reset();
-            const bool natural = i % 7 == 3;
-            pause.bind(1, start + 1200);
-            pause.bind(2, start + 1380);
-            pause.bind(3, std::int64_t(natural ? 420 : 180));
-            pause.bind(4, int(i % 6 != 5));
-            pause.bind(5, int(i % 6 == 5));
-            pause.bind(6, natural ? "natural" : "short");
+        for (int i = 0; i < focusPerDay; ++i) {
+            const GeneratedPeriod period(day, morning, i);
+            insertFocus(focus, period);
+            bindBreak(pause, 1, period);
+            pause.bind(6, period.natural ? "natural" : "short");
             pause.exec();
             pause.reset();
         }
-        if (day.day() % 3 == 0) {
-            hold.bind(1, morning + 4 * 3600);
-            hold.bind(2, morning + 5 * 3600);
-            hold.bind(3, morning + 5 * 3600);
-            hold.exec();
-            hold.reset();
-        }
-        for (int r = 0; r < 8; ++r) {
-            done.bind(1, r % 2 ? "posture" : "drinking");
-            done.bind(2, morning + r * 600);
-            done.exec();
-            done.reset();
-        }
+        insertHold(hold, day, morning);
+        insertCompletions(done, morning, 600);
     }
     t.commit();
 }

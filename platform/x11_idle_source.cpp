@@ -20,6 +20,11 @@ std::unique_ptr<X11IdleSource> X11IdleSource::fromApplication(QString *reason)
         *reason = QStringLiteral("no X11 display (platform \"%1\")").arg(QGuiApplication::platformName());
         return nullptr;
     }
+    // A connection of its own: its replies are read by the querying thread itself, without
+    // waking the toolkit's event reader thread and handing over to this one.
+    QString ownReason;
+    if (auto own = open(QByteArray(DisplayString(display)), &ownReason))
+        return own;
     return bind(display, false, reason);
 }
 

@@ -11,8 +11,9 @@ namespace lumivanta {
 class X11IdleSource final : public IdleSource
 {
 public:
-    // On the application's own X11 connection; none, with the reason, when the application has no
-    // X11 display (another platform plugin, such as offscreen) or the server lacks the extension.
+    // On the application's X11 display, through a connection of its own where one can be opened
+    // (else the application's); none, with the reason, when the application has no X11 display
+    // (another platform plugin, such as offscreen) or the server lacks the extension.
     static std::unique_ptr<X11IdleSource> fromApplication(QString *reason);
     // On a connection of its own to the named display, closed with the source.
     static std::unique_ptr<X11IdleSource> open(const QByteArray &displayName, QString *reason);

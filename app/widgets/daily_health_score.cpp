@@ -15,7 +15,7 @@
 #include "app/widgets/health_band.h"
 #include "app/widgets/health_metric_row.h"
 #include "app/widgets/info_tip.h"
-#include "app/widgets/modal_overlay.h"
+#include "app/widgets/modal_barrier.h"
 #include "app/widgets/progress_spinner.h"
 #include "app/widgets/tween.h"
 
@@ -313,7 +313,7 @@ QWidget *DailyHealthScore::buildScore()
     return content;
 }
 
-ModalOverlay *DailyHealthScore::_showAllMetrics()
+ModalBarrier *DailyHealthScore::_showAllMetrics()
 {
     const AppLocalizations &texts = AppLocalizations::of(this);
     auto *sheet = new GlassPanel(GlassLevel::sheet);
@@ -342,8 +342,8 @@ ModalOverlay *DailyHealthScore::_showAllMetrics()
     setButtonKind(close, ButtonKind::text);
     layout->addWidget(close, 0, Qt::AlignRight);
     sheet->setChild(content);
-    ModalOverlay *overlay = ModalOverlay::open(this, sheet, QSize(520, 600));
-    connect(close, &QPushButton::clicked, overlay, &ModalOverlay::dismiss);
+    ModalBarrier *overlay = ModalBarrier::open(this, sheet, QSize(520, 600));
+    connect(close, &QPushButton::clicked, overlay, &ModalBarrier::close);
     return overlay;
 }
 

@@ -19,7 +19,7 @@
 namespace lumivanta {
 
 class DatabaseService;
-class ModalOverlay;
+class ModalBarrier;
 class Tween;
 
 class DailyHealthScore : public QWidget
@@ -53,7 +53,7 @@ public:
     QList<QWidget *> metricRows() const;
 
     // Opens the dialog with every metric.
-    ModalOverlay *_showAllMetrics();
+    ModalBarrier *_showAllMetrics();
 
     static constexpr int loadingHeight = 200;
     static constexpr int shownMetrics = 3;

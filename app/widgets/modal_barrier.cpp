@@ -12,16 +12,34 @@
 
 namespace lumivanta {
 
+ModalBarrier *ModalBarrier::open(QWidget *context, QWidget *panel, QSize maximumSize)
+{
+    auto *barrier = new ModalBarrier(context->window(), sheetOpacity);
+    panel->setParent(barrier);
+    barrier->setPanel(panel, maximumSize.width(), maximumSize.height());
+    barrier->showOnTop();
+    return barrier;
+}
+
+ModalBarrier *ModalBarrier::openOver(const QWidget *context)
+{
+    for (ModalBarrier *barrier : context->window()->findChildren<ModalBarrier *>(Qt::FindDirectChildrenOnly))
+        if (!barrier->_closing)
+            return barrier;
+    return nullptr;
+}
+
 ModalBarrier::ModalBarrier(QWidget *window, qreal opacity) : QWidget(window), _opacity(opacity)
 {
     setFocusPolicy(Qt::StrongFocus);
     window->installEventFilter(this);
 }
 
-void ModalBarrier::setPanel(QWidget *panel, int maxWidth)
+void ModalBarrier::setPanel(QWidget *panel, int maxWidth, int maxHeight)
 {
     _panel = panel;
     _maxWidth = maxWidth;
+    _maxHeight = maxHeight;
     place();
 }
 
@@ -40,12 +58,17 @@ void ModalBarrier::place()
     const int w = std::min(_maxWidth, std::max(0, width() - 48));
     _panel->setFixedWidth(w);
     const int forWidth = _panel->layout() ? _panel->layout()->heightForWidth(w) : _panel->heightForWidth(w);
-    const int h = forWidth > 0 ? forWidth : _panel->sizeHint().height();
+    int h = forWidth > 0 ? forWidth : _panel->sizeHint().height();
+    if (_maxHeight < QWIDGETSIZE_MAX)
+        h = std::min({h, _maxHeight, std::max(0, height() - 48)});
     _panel->setGeometry((width() - w) / 2, std::max(0, (height() - h) / 2), w, h);
 }
 
 void ModalBarrier::close()
 {
+    if (_closing)
+        return;
+    _closing = true;
     parentWidget()->removeEventFilter(this);
     hide();
     deleteLater();

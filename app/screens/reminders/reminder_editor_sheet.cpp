@@ -13,7 +13,7 @@
 #include "app/widgets/glyph_button.h"
 #include "app/widgets/grouped_row.h"
 #include "app/widgets/grouped_section.h"
-#include "app/widgets/modal_overlay.h"
+#include "app/widgets/modal_barrier.h"
 #include "app/widgets/pill_button.h"
 #include "app/widgets/text_button.h"
 #include "app/widgets/tinted_icon_tile.h"
@@ -413,11 +413,11 @@ QCoro::Task<> ReminderEditorSheet::_remove()
         Q_EMIT self->closeRequested();
 }
 
-ModalOverlay *showReminderEditor(QWidget *context, ReminderService &service, std::optional<Reminder> reminder)
+ModalBarrier *showReminderEditor(QWidget *context, ReminderService &service, std::optional<Reminder> reminder)
 {
     auto *sheet = new ReminderEditorSheet(service, std::move(reminder));
-    ModalOverlay *overlay = ModalOverlay::open(context, sheet, ReminderEditorSheet::maximumSize);
-    QObject::connect(sheet, &ReminderEditorSheet::closeRequested, overlay, &ModalOverlay::dismiss);
+    ModalBarrier *overlay = ModalBarrier::open(context, sheet, ReminderEditorSheet::maximumSize);
+    QObject::connect(sheet, &ReminderEditorSheet::closeRequested, overlay, &ModalBarrier::close);
     return overlay;
 }
 

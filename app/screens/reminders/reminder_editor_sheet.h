@@ -18,7 +18,7 @@ namespace lumivanta {
 
 class ElidedLabel;
 class GroupedRow;
-class ModalOverlay;
+class ModalBarrier;
 class PillButton;
 class TextButton;
 template<typename T>
@@ -105,6 +105,6 @@ private:
 };
 
 // Opens the editor over the window of `context` for `reminder`, or for a new one without it.
-ModalOverlay *showReminderEditor(QWidget *context, ReminderService &service, std::optional<Reminder> reminder);
+ModalBarrier *showReminderEditor(QWidget *context, ReminderService &service, std::optional<Reminder> reminder);
 
 } // namespace lumivanta

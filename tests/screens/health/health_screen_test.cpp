@@ -5,7 +5,7 @@
 #include "app/widgets/health_band.h"
 #include "app/widgets/health_metric_row.h"
 #include "app/widgets/health_score_heatmap.h"
-#include "app/widgets/modal_overlay.h"
+#include "app/widgets/modal_barrier.h"
 #include "app/widgets/reminder_done_card.h"
 #include "app/utils/theme_palette.h"
 #include "tests/support/captured_stdout.h"
@@ -111,12 +111,12 @@ TEST_F(HealthPage, the_score_card_shows_todays_score_its_band_and_first_three_re
     EXPECT_EQ(card.viewAllButton()->text(), QStringLiteral("View all 4 factors"));
     card.viewAllButton()->click();
     settle();
-    ModalOverlay *dialog = ModalOverlay::openOver(page.get());
+    ModalBarrier *dialog = ModalBarrier::openOver(page.get());
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->findChildren<HealthMetricRow *>().size(), 4);
     dialog->findChild<QPushButton *>(QStringLiteral("closeAnalysis"))->click();
     settle();
-    EXPECT_EQ(ModalOverlay::openOver(page.get()), nullptr);
+    EXPECT_EQ(ModalBarrier::openOver(page.get()), nullptr);
 }
 
 TEST_F(HealthPage, an_empty_day_is_perfect_and_holds_count_from_the_second)

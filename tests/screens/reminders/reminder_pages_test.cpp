@@ -7,7 +7,7 @@
 #include "app/widgets/elided_label.h"
 #include "app/widgets/glyph_button.h"
 #include "app/widgets/grouped_row.h"
-#include "app/widgets/modal_overlay.h"
+#include "app/widgets/modal_barrier.h"
 #include "app/widgets/pill_button.h"
 #include "app/widgets/text_button.h"
 #include "app/widgets/toned_pill.h"
@@ -15,6 +15,7 @@
 #include "tests/support/history_fixture.h"
 #include "tests/support/wait.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QTest>
@@ -44,8 +45,8 @@ protected:
     }
     ReminderEditorSheet *editor() const
     {
-        ModalOverlay *overlay = ModalOverlay::openOver(&window);
-        return overlay ? qobject_cast<ReminderEditorSheet *>(overlay->sheet()) : nullptr;
+        ModalBarrier *overlay = ModalBarrier::openOver(&window);
+        return overlay ? qobject_cast<ReminderEditorSheet *>(overlay->panel()) : nullptr;
     }
     ReminderEditorSheet *edit(ReminderScreen *page, const QString &id)
     {
@@ -265,4 +266,25 @@ TEST_F(ReminderPages, a_failed_save_keeps_the_typed_values_and_save_enabled)
     EXPECT_EQ(sheet->titleField()->text(), QStringLiteral("Stretch"));
     EXPECT_FALSE(sheet->isSaving());
     EXPECT_TRUE(sheet->saveButton()->isTappable());
+}
+
+// The editor is modal: Tab goes round its own controls, and Escape or a tap beside it closes it
+// without saving.
+TEST_F(ReminderPages, the_editor_keeps_tab_inside_and_closes_on_escape_or_a_tap_beside_it)
+{
+    ReminderScreen *page = openPage();
+    ReminderEditorSheet *sheet = edit(page, QStringLiteral("posture"));
+    ASSERT_NE(sheet, nullptr);
+    for (int i = 0; i < 40; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_TRUE(sheet->isAncestorOf(QApplication::focusWidget())) << "after " << i + 1 << " tabs";
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    settle();
+    EXPECT_EQ(editor(), nullptr) << "Escape closes";
+
+    ASSERT_NE(edit(page, QStringLiteral("posture")), nullptr);
+    QTest::mouseClick(ModalBarrier::openOver(&window), Qt::LeftButton, {}, QPoint(4, 4));
+    settle();
+    EXPECT_EQ(editor(), nullptr) << "a tap beside it closes";
 }
