@@ -7,6 +7,7 @@
 #include "app/screens/rolling_text.h"
 #include "app/utils/theme_style.h"
 #include "app/widgets/elided_label.h"
+#include "app/widgets/transparent_scroll.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -55,11 +56,7 @@ BreakWidget::BreakWidget(QWidget *parent)
     _title->setAlignment(Qt::AlignCenter);
 
     _scroll->setWidget(_activities);
-    _scroll->setWidgetResizable(true);
-    _scroll->setFrameShape(QFrame::NoFrame);
-    _scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    _scroll->setAutoFillBackground(false);
-    _scroll->viewport()->setAutoFillBackground(false);
+    makeTransparentScroll(*_scroll);
     _activities->setAutoFillBackground(false);
 
     auto *content = new QWidget;

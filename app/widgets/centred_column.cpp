@@ -1,5 +1,7 @@
 #include "app/widgets/centred_column.h"
 
+#include "app/widgets/transparent_scroll.h"
+
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -8,11 +10,7 @@ namespace lumivanta {
 CentredColumn::CentredColumn(const QList<QWidget *> &views, int maxWidth, QWidget *parent)
     : QScrollArea(parent), _column(new QWidget)
 {
-    setFrameShape(QFrame::NoFrame);
-    setWidgetResizable(true);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setAutoFillBackground(false);
-    viewport()->setAutoFillBackground(false);
+    makeTransparentScroll(*this);
 
     auto *page = new QWidget;
     page->setAutoFillBackground(false);

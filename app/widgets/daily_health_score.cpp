@@ -18,6 +18,7 @@
 #include "app/widgets/modal_barrier.h"
 #include "app/widgets/progress_spinner.h"
 #include "app/widgets/tween.h"
+#include "app/widgets/transparent_scroll.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -330,11 +331,8 @@ ModalBarrier *DailyHealthScore::_showAllMetrics()
         rows->addWidget(new HealthMetricRow(m));
     rows->addStretch(1);
     auto *scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    makeTransparentScroll(*scroll);
     scroll->setWidget(list);
-    scroll->viewport()->setAutoFillBackground(false);
     list->setAutoFillBackground(false);
     layout->addWidget(scroll, 1);
     auto *close = new QPushButton(texts.healthClose());

@@ -4,11 +4,7 @@
 # draw them also check what they show.
 set -euo pipefail
 source "$E2E_HELPERS"
-tests="$(dirname "$LUMIVANTA_BIN")/lumivanta_tests"
-[ -x "$tests" ] || fail "no test program beside $LUMIVANTA_BIN"
-LUMIVANTA_SCREENSHOT_DIR="$E2E_OUT" DBUS_SESSION_BUS_ADDRESS=disabled: \
-  "$tests" --gtest_filter='KitScreenshots.*:HomeScreen.screenshots_*' >"$E2E_OUT/tests.log" 2>&1 \
-  || { cat "$E2E_OUT/tests.log" >&2; fail "the screenshot cases failed"; }
+screenshot_cases 'KitScreenshots.*:HomeScreen.screenshots_*'
 for theme in light dark; do
   [ -s "$E2E_OUT/kit-$theme.png" ] || fail "no kit-$theme.png"
   for lang in en de; do

@@ -24,6 +24,8 @@
 #                                        the right/bottom edge
 #   screenshot NAME                      waits until the screen stops changing, then writes
 #                                        $E2E_OUT/NAME.png
+#   screenshot_cases FILTER              runs the widget cases FILTER of lumivanta_tests, which write
+#                                        their pictures into $E2E_OUT (their output: $E2E_OUT/tests.log)
 #   write_prefs KEY=VALUE…               replaces the preferences file
 #   faked_time OFFSET                    the clock of programs started with FAKED_TIME=1 in front of
 #                                        start_app: OFFSET like "+90" (seconds ahead of real time)
@@ -150,6 +152,15 @@ screenshot() {
     sleep 0.2
   done
   import -window root "$E2E_OUT/$1.png"
+}
+
+screenshot_cases() {
+  local tests
+  tests="$(dirname "$LUMIVANTA_BIN")/lumivanta_tests"
+  [ -x "$tests" ] || fail "no test program beside $LUMIVANTA_BIN"
+  LUMIVANTA_SCREENSHOT_DIR="$E2E_OUT" DBUS_SESSION_BUS_ADDRESS=disabled: \
+    "$tests" --gtest_filter="$1" >"$E2E_OUT/tests.log" 2>&1 \
+    || { cat "$E2E_OUT/tests.log" >&2; fail "the screenshot cases failed"; }
 }
 
 write_prefs() {

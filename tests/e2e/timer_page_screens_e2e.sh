@@ -4,11 +4,7 @@
 # tests/e2e/out/timer_page_screens_e2e/. The widget cases that draw them also check what they show.
 set -euo pipefail
 source "$E2E_HELPERS"
-tests="$(dirname "$LUMIVANTA_BIN")/lumivanta_tests"
-[ -x "$tests" ] || fail "no test program beside $LUMIVANTA_BIN"
-LUMIVANTA_SCREENSHOT_DIR="$E2E_OUT" DBUS_SESSION_BUS_ADDRESS=disabled: \
-  "$tests" --gtest_filter='TimerPageScreenshots.*' >"$E2E_OUT/tests.log" 2>&1 \
-  || { cat "$E2E_OUT/tests.log" >&2; fail "the screenshot cases failed"; }
+screenshot_cases 'TimerPageScreenshots.*'
 for theme in light dark; do
   for lang in en de; do
     for shot in ready focusing break hold schedule away stop-dialog banner-focusing banner-break banner-dialog; do

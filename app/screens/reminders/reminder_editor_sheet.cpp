@@ -18,6 +18,7 @@
 #include "app/widgets/text_button.h"
 #include "app/widgets/tinted_icon_tile.h"
 #include "app/widgets/value_stepper.h"
+#include "app/widgets/transparent_scroll.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -73,11 +74,7 @@ ReminderEditorSheet::ReminderEditorSheet(ReminderService &service, std::optional
     column->setSpacing(0);
     column->addWidget(buildHeader());
     auto *scroll = new QScrollArea;
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setAutoFillBackground(false);
-    scroll->viewport()->setAutoFillBackground(false);
+    makeTransparentScroll(*scroll);
     QWidget *body = buildBody();
     body->setAutoFillBackground(false);
     scroll->setWidget(body);

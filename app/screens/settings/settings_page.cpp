@@ -1,6 +1,7 @@
 #include "app/screens/settings/settings_page.h"
 
 #include "app/screens/settings/setting_rows.h"
+#include "app/widgets/transparent_scroll.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -23,12 +24,8 @@ SettingsPage::SettingsPage(QWidget *parent)
     outer->addStretch(1);
 
     _scroll->setWidget(content);
-    _scroll->setWidgetResizable(true);
-    _scroll->setFrameShape(QFrame::NoFrame);
-    _scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    _scroll->viewport()->setAutoFillBackground(false);
+    makeTransparentScroll(*_scroll);
     content->setAutoFillBackground(false);
-    _scroll->setAutoFillBackground(false);
     _scroll->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
     auto *layout = new QVBoxLayout(this);

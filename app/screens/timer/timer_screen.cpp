@@ -6,6 +6,7 @@
 #include "app/timer/timer_service.h"
 #include "core/detach.h"
 #include "app/widgets/content_area.h"
+#include "app/widgets/transparent_scroll.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -37,11 +38,7 @@ bool isBreakColumnState(TimerState state)
 QScrollArea *scrollingView()
 {
     auto *scroll = new QScrollArea;
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setAutoFillBackground(false);
-    scroll->viewport()->setAutoFillBackground(false);
+    makeTransparentScroll(*scroll);
     return scroll;
 }
 
