@@ -1,5 +1,8 @@
 #include "runner/runtime_window.h"
 
+#include <QBackingStore>
+#include <QHideEvent>
+
 #include <QCloseEvent>
 #include <QVBoxLayout>
 
@@ -34,6 +37,17 @@ void RuntimeWindow::takeBackContentView()
     _content->setParent(this);
     _layout->addWidget(_content);
     _content->show();
+}
+
+// A hidden window keeps no pixels: the backing store grows back to the window's size when the
+// window is next painted.
+void RuntimeWindow::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    if (event->spontaneous())
+        return;
+    if (QBackingStore *store = backingStore())
+        store->resize(QSize(1, 1));
 }
 
 void RuntimeWindow::closeEvent(QCloseEvent *event)
