@@ -73,6 +73,14 @@ press "Top Left"
 wait_until 5 out_has '  target:  pos=(20.0, 20.0)  size=460.0x140.0' || fail "Top Left went elsewhere"
 [ "$(geometry "$main")" = "20,20 460x140" ] || fail "Top Left put the window at $(geometry "$main")"
 initial_from_keyboard shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab
+press "Bottom Left"
+wait_until 5 out_has '  target:  pos=(20.0, 640.0)  size=460.0x140.0' || fail "Bottom Left went elsewhere"
+[ "$(geometry "$main")" = "20,640 460x140" ] || fail "Bottom Left put the window at $(geometry "$main")"
+initial_from_keyboard shift+Tab shift+Tab shift+Tab
+press "Top Right"
+wait_until 5 out_has '  target:  pos=(800.0, 20.0)  size=460.0x140.0' || fail "Top Right went elsewhere"
+[ "$(geometry "$main")" = "800,20 460x140" ] || fail "Top Right put the window at $(geometry "$main")"
+initial_from_keyboard shift+Tab shift+Tab shift+Tab shift+Tab
 
 # The positioning "Fullscreen", the second of that label.
 press "#2 Fullscreen"
@@ -94,6 +102,18 @@ sleep 0.8
 screenshot popup
 eval "$(xdotool getwindowgeometry --shell "$win")"
 xdotool mousemove $((X + 400)) $((Y + HEIGHT / 2)) click 1
+xdotool mousemove 640 600
 done_recorded() { [ "$(sqlite3 "$db" "SELECT COUNT(*) FROM reminder_completions WHERE reminder_id = 'drinking'")" = 1 ]; }
 wait_until 10 done_recorded || fail "the popup's Done was not recorded"
+
+# The other three built-in reminders open theirs (each once the popup before it, which lies over
+# the buttons, has closed by itself; a popup under the pointer stays).
+no_popup() { [ -z "$(popup)" ]; }
+for id in posture blinking standing; do
+  wait_until 20 no_popup || fail "a popup did not close: $(ps -o pid,stat,args --ppid "$pid")"
+  from=$(log_offset)
+  press "$id Reminder testen"
+  xdotool mousemove 640 600
+  wait_for_log "INFO  \[main\] reminder: window for $id created in [0-9]+ ms" 15 "$from"
+done
 echo "debug page: ok"
