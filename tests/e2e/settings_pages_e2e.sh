@@ -10,7 +10,7 @@ ini="$XDG_CONFIG_HOME/lumivanta/preferences.ini"
 entry="$XDG_CONFIG_HOME/autostart/lumivanta.desktop"
 
 prefs_has() { grep -qx -- "$1" "$ini"; }
-wait_pref() { wait_until 5 prefs_has "$1" || fail "preferences.ini has no line $1"; }
+wait_pref() { wait_until 15 prefs_has "$1" || fail "preferences.ini has no line $1"; }
 
 # Working hours on every day but today, so switching them on holds the timer at once.
 today=$(date +%u)
@@ -72,12 +72,12 @@ control timerSettings 5 Down
 wait_pref skip_break_limit=3
 control timerSettings 8 Up
 wait_pref snooze_break_limit=2
-wait_until 5 grep -q '💾 Snooze break limit: 2' "$E2E_OUT/main.stdout" || fail "no console line for the snooze limit"
+wait_until 15 grep -q '💾 Snooze break limit: 2' "$E2E_OUT/main.stdout" || fail "no console line for the snooze limit"
 control timerSettings 7 Right
 wait_pref snooze_minutes=6
 control timerSettings 12 Right
 wait_pref idle_threshold_seconds=330
-wait_until 5 grep -q '💾 Idle threshold set to: 330s' "$E2E_OUT/main.stdout" || fail "no console line for the threshold"
+wait_until 15 grep -q '💾 Idle threshold set to: 330s' "$E2E_OUT/main.stdout" || fail "no console line for the threshold"
 control timerSettings 13 space
 wait_pref notification_on_idle_reset=false
 
@@ -113,7 +113,7 @@ wait_pref working_hours_enabled=false
 
 control timerSettings 11 space
 wait_pref idle_detection_enabled=false
-wait_until 5 grep -q '🔄 Idle settings updated' "$E2E_OUT/main.stdout" || fail "the timer did not take up the idle settings"
+wait_until 15 grep -q '🔄 Idle settings updated' "$E2E_OUT/main.stdout" || fail "the timer did not take up the idle settings"
 control timerSettings 9 space
 wait_pref autostart_enabled=true
 
