@@ -21,6 +21,12 @@ SettingsPageTest::~SettingsPageTest() { setUncaughtErrorHandler(_previousHandler
 
 void SettingsPageTest::TearDown() { EXPECT_TRUE(uncaught.isEmpty()) << uncaught.join(QLatin1Char('\n')).toStdString(); }
 
+void SettingsPageTest::settleLoginItem(bool wanted) const
+{
+    for (int i = 0; i < 250 && loginItem->enabled != wanted; ++i)
+        settle();
+}
+
 void SettingsPageTest::settle(int ms)
 {
     QElapsedTimer elapsed;

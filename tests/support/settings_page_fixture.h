@@ -27,6 +27,8 @@ protected:
     bool hasPref(const char *key) const { return prefs->values.contains(QString::fromLatin1(key)); }
     // Lets queued replies (the login item's channel) arrive.
     static void settle(int ms = 20);
+    // Lets replies arrive until the login item is as wanted or five seconds have passed.
+    void settleLoginItem(bool wanted) const;
     // A left click in the middle of a view.
     static void tap(QWidget *target);
 

@@ -158,7 +158,7 @@ TEST_F(Onboarding, each_control_stores_its_choice_at_once)
     EXPECT_EQ(longBreak.durationCard()->badge()->text(), QStringLiteral("45 min"));
     EXPECT_TRUE(behavior.skipLimitCard()->isHidden());
     EXPECT_TRUE(app.allDisplaysCard()->toggle()->isChecked());
-    settle(300);
+    settleLoginItem(true);
     EXPECT_TRUE(loginItem->enabled) << "the login item follows its switch";
 
     // A dismissed menu writes nothing; switching long breaks off keeps their values.

@@ -136,11 +136,13 @@ TEST_F(TimerSettings, switches_store_and_launch_at_login_changes_the_login_item)
     EXPECT_EQ(pref("autostart_enabled"), QVariant(true));
 
     page().launchAtLoginSwitch()->click();
+    settleLoginItem(true);
     settle(300);
     EXPECT_EQ(pref("autostartup_enabled"), QVariant(true));
     EXPECT_TRUE(loginItem->enabled);
     EXPECT_TRUE(page().launchAtLoginSwitch()->isChecked());
     page().launchAtLoginSwitch()->click();
+    settleLoginItem(false);
     settle(300);
     EXPECT_FALSE(loginItem->enabled);
     EXPECT_FALSE(page().launchAtLoginSwitch()->isChecked());
