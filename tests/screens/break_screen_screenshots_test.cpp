@@ -8,6 +8,7 @@
 #include "app/screens/paragraph_text.h"
 #include "app/screens/rolling_text.h"
 #include "app/widgets/ambient_background.h"
+#include "tests/support/eventually.h"
 #include "tests/support/screenshot.h"
 #include "tests/support/test_isolation.h"
 
@@ -73,7 +74,8 @@ TEST_F(BreakScreenTest, screenshots_of_the_prompt_and_the_break_in_both_themes_a
             QTRY_VERIFY_WITH_TIMEOUT(!screen->background()->isAnimating(), 2000);
             BreakWidget *panel = screen->breakWidget();
             ASSERT_NE(panel, nullptr);
-            EXPECT_EQ(panel->geometry(), QRect(140, 50, 1000, 700)) << "centred";
+            // Centred once the resize has been laid out (a posted event, late on a loaded machine).
+            EXPECT_TRUE(eventually([&] { return panel->geometry() == QRect(140, 50, 1000, 700); })) << "centred";
             QTRY_VERIFY_WITH_TIMEOUT(!panel->ring()->time()->isRolling(), 3000); // the digits finish rolling
             const QImage shot = screenshot(*screen, QStringLiteral("break-full-") + name);
             ASSERT_EQ(shot.size(), QSize(1280, 800));
