@@ -1,7 +1,9 @@
 #include "app/utils/lucide_icons.h"
 
 #include <QFontDatabase>
-#include <QHash>
+#include <QResource>
+#include <algorithm>
+#include <string_view>
 
 namespace lumivanta {
 
@@ -17,26 +19,25 @@ constexpr Row rows[] = {
 #include "lucide_codepoints.inc"
 };
 
-const QHash<QString, char32_t> &table()
+constexpr bool sortedByName()
 {
-    static const QHash<QString, char32_t> byName = [] {
-        QHash<QString, char32_t> h;
-        h.reserve(qsizetype(std::size(rows)));
-        for (const Row &r : rows)
-            h.insert(QLatin1String(r.name), r.codepoint);
-        return h;
-    }();
-    return byName;
+    for (size_t i = 1; i < std::size(rows); ++i)
+        if (!(std::string_view(rows[i - 1].name) < std::string_view(rows[i].name)))
+            return false;
+    return true;
 }
+static_assert(sortedByName(), "lucide_table writes the rows sorted by name");
 
 } // namespace
 
 std::optional<char32_t> LucideIcons::codepoint(const QString &name)
 {
-    const auto it = table().constFind(name);
-    if (it == table().cend())
+    // A search of the table as compiled in: nothing of it is copied to the heap.
+    const auto it = std::lower_bound(std::begin(rows), std::end(rows), name,
+                                     [](const Row &row, const QString &n) { return QLatin1StringView(row.name) < n; });
+    if (it == std::end(rows) || QLatin1StringView(it->name) != name)
         return std::nullopt;
-    return *it;
+    return it->codepoint;
 }
 
 QString LucideIcons::glyph(const QString &name)
@@ -48,7 +49,10 @@ QString LucideIcons::glyph(const QString &name)
 QString LucideIcons::family()
 {
     static const QString name = [] {
-        const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/lucide/font/lucide.ttf"));
+        // Stored uncompressed, the font's data is the resource itself: the font database and
+        // FreeType read it in place instead of each keeping a copy on the heap.
+        const QResource font(QStringLiteral(":/lucide/font/lucide.ttf"));
+        const int id = QFontDatabase::addApplicationFontFromData(font.uncompressedData());
         const QStringList families = id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
         return families.value(0);
     }();

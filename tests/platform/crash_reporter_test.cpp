@@ -5,6 +5,7 @@
 #include "platform/crash_reporter.h"
 #include "tests/support/captured_stdout.h"
 #include "tests/support/crash_recorder.h"
+#include "tests/support/eventually.h"
 #include "tests/support/wait.h"
 
 #include "build_info.h"
@@ -96,7 +97,7 @@ TEST(CrashReporter, sends_a_filtered_envelope_to_the_service)
     scope.extra.insert(QStringLiteral("platform"), QStringLiteral("desktop"));
     const QString stack = currentStack();
     test::wait(crashes.client.captureException(error, stack, scope));
-    QTRY_COMPARE_WITH_TIMEOUT(receiver.requests.size(), size_t(1), 5000);
+    ASSERT_TRUE(test::eventually([&] { return receiver.requests.size() == size_t(1); }, 5000)) << receiver.requests.size();
 
     const Request &r = receiver.requests.front();
     EXPECT_TRUE(r.head.startsWith("POST /api/42/envelope/ HTTP/1.1")) << r.head.toStdString();

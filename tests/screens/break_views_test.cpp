@@ -10,6 +10,7 @@
 #include "app/screens/snooze_widget.h"
 #include "app/utils/theme_style.h"
 #include "app/widgets/ambient_background.h"
+#include "tests/support/eventually.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -31,11 +32,11 @@ TEST(RollingText, only_the_characters_that_change_roll_and_only_while_shown)
 
     text.setText(QStringLiteral("00:59"));
     EXPECT_EQ(text.rollingSlots(), (QList<int>{1, 3, 4})) << "three characters roll, the colon stays";
-    QTRY_VERIFY_WITH_TIMEOUT(!text.isRolling(), RollingText::rollMs + 500);
+    ASSERT_TRUE(test::eventually([&] { return !text.isRolling(); }, RollingText::rollMs + 500));
 
     // Matched from the right: a text that shrinks keeps its last characters in place.
     text.setText(QStringLiteral("100:00"));
-    QTRY_VERIFY_WITH_TIMEOUT(!text.isRolling(), RollingText::rollMs + 500);
+    ASSERT_TRUE(test::eventually([&] { return !text.isRolling(); }, RollingText::rollMs + 500));
     text.setText(QStringLiteral("99:59"));
     EXPECT_EQ(text.rollingSlots(), (QList<int>{0, 1, 3, 4}));
 
@@ -162,7 +163,7 @@ TEST(FaceSwitcher, a_new_face_cross_fades_in_while_shown_and_the_old_one_goes)
     EXPECT_EQ(faces.leavingFace(), first);
     EXPECT_TRUE(first->testAttribute(Qt::WA_TransparentForMouseEvents)) << "the leaving face takes no input";
     EXPECT_EQ(second->geometry(), faces.rect());
-    QTRY_VERIFY_WITH_TIMEOUT(!faces.isSwitching(), FaceSwitcher::switchMs + 500);
+    ASSERT_TRUE(test::eventually([&] { return !faces.isSwitching(); }, FaceSwitcher::switchMs + 500));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(old.isNull());
     EXPECT_EQ(second->graphicsEffect(), nullptr);
@@ -218,7 +219,7 @@ TEST(BreakActivities, motions_start_after_their_delays_stay_in_range_and_pause_w
     view.resize(500, 500);
     view.show();
     EXPECT_FALSE(view.hasStarted(BreakActivities::posture));
-    QTRY_VERIFY_WITH_TIMEOUT(view.hasStarted(BreakActivities::posture), BreakActivities::arrowMotion.delayMs + 500);
+    ASSERT_TRUE(test::eventually([&] { return view.hasStarted(BreakActivities::posture); }, BreakActivities::arrowMotion.delayMs + 500));
     EXPECT_FALSE(view.hasStarted(BreakActivities::eyes)) << "the blink starts after 2 s";
     EXPECT_FALSE(view.hasStarted(BreakActivities::water)) << "the glass after 4 s";
     QTest::qWait(300);
@@ -267,7 +268,7 @@ TEST(BreakActivities, moving_icons_leave_the_glass_behind_them_unpainted_and_unc
     const QPoint corner = activities->mapTo(&background, QPoint(16 + 3, 16 + 3));
     const QRgb still = background.grab().toImage().pixel(corner);
 
-    QTRY_VERIFY_WITH_TIMEOUT(activities->hasStarted(BreakActivities::posture), 1500);
+    ASSERT_TRUE(test::eventually([&] { return activities->hasStarted(BreakActivities::posture); }, 1500));
     PaintCounter counter;
     panel->installEventFilter(&counter);
     QTest::qWait(300); // about 18 frames of the arrow

@@ -11,6 +11,7 @@
 #include "app/widgets/glyph_button.h"
 #include "app/widgets/navigation_rail_item.h"
 #include "app/widgets/window_frame_control.h"
+#include "tests/support/eventually.h"
 #include "tests/support/screenshot.h"
 
 #include <QApplication>
@@ -197,7 +198,7 @@ TEST(HomeScreen, background_fades_to_the_focus_washes)
     EXPECT_EQ(bg->secondaryWash(), hexColor(0x2F5BC4));
     EXPECT_DOUBLE_EQ(bg->intensity(), 1.0);
     EXPECT_TRUE(bg->isAnimating()) << "fades instead of jumping";
-    QTRY_VERIFY_WITH_TIMEOUT(!bg->isAnimating(), 2000);
+    ASSERT_TRUE(test::eventually([&] { return !bg->isAnimating(); }, 2000));
     EXPECT_EQ(bg->shownWash(1), withOpacity(hexColor(0x2F5BC4), 0.18));
 }
 
@@ -244,7 +245,7 @@ TEST(HomeScreen, title_strip_drags_and_double_click_zooms)
     QTest::mouseRelease(strip, Qt::LeftButton, {}, QPoint(640, 30));
     QTest::mouseDClick(strip, Qt::LeftButton, {}, QPoint(600, 20));
     QTest::mouseDClick(strip, Qt::LeftButton, {}, QPoint(600, 20));
-    QTRY_COMPARE_WITH_TIMEOUT(window.calls.size(), 3, 1000);
+    ASSERT_TRUE(test::eventually([&] { return window.calls.size() == 3; }, 1000)) << window.calls.size();
     EXPECT_EQ(window.calls, (QStringList{QStringLiteral("drag"), QStringLiteral("maximize"), QStringLiteral("unmaximize")}));
 }
 
@@ -268,7 +269,7 @@ TEST(HomeScreen, screenshots_in_both_themes_and_languages)
                                   Shot{NavigationItem::settings, TimerState::breaking, "settings-break"}}) {
                 navigation().navigateTo(s.page);
                 home.timer = s.state;
-                QTRY_VERIFY_WITH_TIMEOUT(!home.screen->background()->isAnimating(), 2000);
+                ASSERT_TRUE(test::eventually([&] { return !home.screen->background()->isAnimating(); }, 2000));
                 settle();
                 const QImage shot = test::screenshot(
                     *home.screen, QStringLiteral("home-%1-%2-%3").arg(QLatin1String(s.name), theme, language));

@@ -3,6 +3,7 @@
 #include "platform/folders.h"
 #include "tests/support/captured_stdout.h"
 #include "tests/support/crash_recorder.h"
+#include "tests/support/eventually.h"
 #include "tests/support/fake_clock.h"
 #include "tests/support/wait.h"
 
@@ -102,7 +103,7 @@ TEST_F(AppLogTest, buffers_info_lines_for_a_second_and_writes_warnings_at_once)
     QTest::qWait(800);
     AppLog::info(QStringLiteral("timer"), QStringLiteral("second")); // the armed timer is not restarted
     EXPECT_TRUE(readAll(logFile()).isEmpty());
-    QTRY_VERIFY_WITH_TIMEOUT(readAll(logFile()).contains("second"), 3000);
+    ASSERT_TRUE(test::eventually([&] { return readAll(logFile()).contains("second"); }, 3000));
     EXPECT_GE(elapsed.elapsed(), 900);
     EXPECT_LT(elapsed.elapsed(), 1500); // a restarted timer would fire after about 1.75 s
 

@@ -2,6 +2,7 @@
 
 #include "app/utils/theme_palette.h"
 #include "app/utils/theme_style.h"
+#include "tests/support/eventually.h"
 
 #include <QApplication>
 #include <QTest>
@@ -63,7 +64,7 @@ TEST(AmbientBackground, changes_fade_over_320_ms_while_shown)
     s.background.setPrimaryWash(Qt::red);
     EXPECT_TRUE(s.background.isAnimating());
     EXPECT_NE(s.background.shownWash(0), withOpacity(Qt::red, 0.11)) << "no jump";
-    QTRY_VERIFY_WITH_TIMEOUT(!s.background.isAnimating(), 2000);
+    ASSERT_TRUE(test::eventually([&] { return !s.background.isAnimating(); }, 2000));
     EXPECT_GE(clock.elapsed(), 300);
     EXPECT_EQ(s.background.shownWash(0), withOpacity(Qt::red, 0.11));
 }
@@ -88,7 +89,7 @@ TEST(AmbientBackground, theme_change_fades_the_page_colour)
     Shown s;
     applyTheme(app(), AppTheme::darkTheme());
     EXPECT_TRUE(s.background.isAnimating());
-    QTRY_VERIFY_WITH_TIMEOUT(!s.background.isAnimating(), 2000);
+    ASSERT_TRUE(test::eventually([&] { return !s.background.isAnimating(); }, 2000));
     EXPECT_EQ(s.background.shownBackground(), hexColor(0x0F1116));
     EXPECT_EQ(s.background.shownWash(2), withOpacity(AppColor::amberOn(Brightness::dark), 0.10));
 }

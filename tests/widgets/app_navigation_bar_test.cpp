@@ -6,6 +6,7 @@
 #include "app/widgets/glyph_button.h"
 #include "app/widgets/navigation_rail_item.h"
 #include "app/widgets/tinted_svg.h"
+#include "tests/support/eventually.h"
 
 #include <QApplication>
 #include <QEnterEvent>
@@ -44,7 +45,7 @@ TEST(NavigationRail, entry_colour_follows_selection_and_hover)
     EXPECT_EQ(item.targetColour(), c.onSurface);
     EXPECT_GT(item.targetFill().alpha(), 0) << "a faint fill while hovered";
     EXPECT_NE(item.shownColour(), c.onSurface) << "fades over 120 ms";
-    QTRY_COMPARE_WITH_TIMEOUT(item.shownColour(), c.onSurface, 1000);
+    ASSERT_TRUE(test::eventually([&] { return item.shownColour() == c.onSurface; }, 1000)) << item.shownColour().name().toStdString();
 
     item.setSelected(true);
     EXPECT_EQ(item.targetColour(), c.primary) << "selection wins over hover";

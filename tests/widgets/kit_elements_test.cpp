@@ -10,6 +10,7 @@
 #include "app/widgets/tap_target.h"
 #include "app/widgets/tinted_icon_tile.h"
 #include "app/widgets/value_stepper.h"
+#include "tests/support/eventually.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -114,7 +115,7 @@ TEST_F(PillButtonTest, runs_its_action_and_without_one_is_faded_without_shadow)
     enabled.setOnPressed(nullptr);
     EXPECT_FALSE(enabled.castsShadow());
     EXPECT_GT(enabled.shownOpacity(), 0.45);
-    QTRY_COMPARE_WITH_TIMEOUT(enabled.shownOpacity(), 0.45, 1000);
+    ASSERT_TRUE(test::eventually([&] { return std::abs(enabled.shownOpacity() - 0.45) < 1e-9; }, 1000)) << enabled.shownOpacity();
 }
 
 // A tappable view takes the focus from Tab and shows it with a ring, not when clicked; Space and
@@ -212,7 +213,7 @@ TEST_F(GroupedTest, row_shows_a_chevron_and_reacts_only_with_an_action)
     EXPECT_EQ(taps, 1);
     // The fade takes 120 ms.
     EXPECT_GT(r->leading()->opacity(), 0.45);
-    QTRY_VERIFY_WITH_TIMEOUT(std::abs(r->leading()->opacity() - 0.45) < 1e-9, 1000);
+    ASSERT_TRUE(test::eventually([&] { return std::abs(r->leading()->opacity() - 0.45) < 1e-9; }, 1000));
     EXPECT_NEAR(r->titleLabel()->opacity(), 0.6, 1e-9);
 }
 

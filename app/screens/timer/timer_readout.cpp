@@ -66,42 +66,34 @@ qreal readoutMainScale(const QString &main)
     return advance > TimerReadoutStyle::width ? TimerReadoutStyle::width / advance : 1.0;
 }
 
-namespace {
-
-struct Rows
+ReadoutLayout layoutReadout(const TimerReadout &r, const ReadoutLayout &shown)
 {
-    qreal eyebrow = 0;
-    qreal main = 0;
-    QStringList caption;
-    qreal captionLine = 0;
-    qreal total = 0;
-};
-
-Rows rowsOf(const TimerReadout &r)
-{
-    Rows rows;
-    const QFontMetricsF caption(TimerReadoutStyle::captionFont());
-    rows.caption = readoutCaptionLines(r.caption, TimerReadoutStyle::captionFont(), TimerReadoutStyle::width);
-    rows.captionLine = caption.height();
+    ReadoutLayout rows;
+    if (shown.wrapped == r.caption) {
+        rows.caption = shown.caption;
+        rows.captionLine = shown.captionLine;
+    } else {
+        const QFont captionFont = TimerReadoutStyle::captionFont();
+        rows.caption = readoutCaptionLines(r.caption, captionFont, TimerReadoutStyle::width);
+        rows.captionLine = QFontMetricsF(captionFont).height();
+    }
+    rows.wrapped = r.caption;
     if (r.eyebrow)
         rows.eyebrow = QFontMetricsF(TimerReadoutStyle::eyebrowFont()).height();
-    rows.main = r.awayIcon.isEmpty() ? QFontMetricsF(TimerReadoutStyle::mainFont()).height() * readoutMainScale(r.main)
-                                     : TimerReadoutStyle::awayIconSize;
+    if (r.awayIcon.isEmpty()) {
+        rows.mainScale = readoutMainScale(r.main);
+        rows.main = QFontMetricsF(TimerReadoutStyle::mainFont()).height() * rows.mainScale;
+    } else {
+        rows.main = TimerReadoutStyle::awayIconSize;
+    }
     const qreal gaps = (rows.eyebrow > 0 ? TimerReadoutStyle::gap : 0) + (rows.caption.isEmpty() ? 0 : TimerReadoutStyle::gap);
     rows.total = rows.eyebrow + rows.main + gaps + rows.captionLine * rows.caption.size();
     return rows;
 }
 
-} // namespace
-
-qreal readoutHeight(const TimerReadout &readout)
+void paintReadout(QPainter &p, const TimerReadout &r, const ReadoutLayout &rows, const QPointF &centre,
+                  const QColor &mainColour)
 {
-    return rowsOf(readout).total;
-}
-
-void paintReadout(QPainter &p, const TimerReadout &r, const QPointF &centre, const QColor &mainColour)
-{
-    const Rows rows = rowsOf(r);
     const qreal w = TimerReadoutStyle::width;
     const qreal left = centre.x() - w / 2;
     qreal y = centre.y() - rows.total / 2;
@@ -115,15 +107,14 @@ void paintReadout(QPainter &p, const TimerReadout &r, const QPointF &centre, con
     if (!r.awayIcon.isEmpty()) {
         drawGlyph(p, QRectF(left, y, w, rows.main), r.awayIcon, TimerReadoutStyle::awayIconSize, r.awayColour);
     } else {
-        const qreal scale = readoutMainScale(r.main);
-        const QFontMetricsF fm(TimerReadoutStyle::mainFont());
+        const qreal scale = rows.mainScale;
         p.save();
         p.translate(centre.x(), y);
         p.scale(scale, scale);
         p.setFont(TimerReadoutStyle::mainFont());
         p.setPen(mainColour);
         const qreal unscaled = w / scale;
-        p.drawText(QRectF(-unscaled / 2, 0, unscaled, fm.height()), Qt::AlignCenter | Qt::TextSingleLine, r.main);
+        p.drawText(QRectF(-unscaled / 2, 0, unscaled, rows.main / scale), Qt::AlignCenter | Qt::TextSingleLine, r.main);
         p.restore();
     }
     y += rows.main;

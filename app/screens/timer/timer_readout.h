@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QRectF>
 #include <QStringList>
+#include <optional>
 
 class QPainter;
 
@@ -31,10 +32,24 @@ QStringList readoutCaptionLines(const QString &caption, const QFont &font, qreal
 // The main text's scale: 1, or less when it is wider than the readout.
 qreal readoutMainScale(const QString &main);
 
-// The readout's height for its content.
-qreal readoutHeight(const TimerReadout &readout);
+// The rows of a readout as drawn; laid out once per readout, not on each paint.
+struct ReadoutLayout
+{
+    qreal eyebrow = 0;
+    qreal main = 0;
+    qreal mainScale = 1;
+    std::optional<QString> wrapped; // the caption that `caption` holds the lines of
+    QStringList caption;
+    qreal captionLine = 0;
+    qreal total = 0; // the readout's height
+};
 
-// Draws the readout centred on `centre`, in the painter's current coordinates.
-void paintReadout(QPainter &painter, const TimerReadout &readout, const QPointF &centre, const QColor &mainColour);
+// Lays out `readout`; the caption's lines are taken from `shown` when it wrapped the same caption
+// (each second changes the main text alone).
+ReadoutLayout layoutReadout(const TimerReadout &readout, const ReadoutLayout &shown = {});
+
+// Draws the readout, laid out as `layout`, centred on `centre`, in the painter's current coordinates.
+void paintReadout(QPainter &painter, const TimerReadout &readout, const ReadoutLayout &layout, const QPointF &centre,
+                  const QColor &mainColour);
 
 } // namespace lumivanta
