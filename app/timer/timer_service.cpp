@@ -145,11 +145,11 @@ void TimerService::_onTick()
 QCoro::Task<> TimerService::_updateRemainingTime()
 {
     detach(_windows.updateTrayMenu());
-    const QDateTime now = _now();
+    const std::int64_t now = _nowMs();
     const TimerStatePtr state = timerState.value();
 
     if (const auto *focus = stateAs<TimerFocusing>(state)) {
-        const std::int64_t r = focus->plannedDurationSeconds + focus->snoozeSeconds - elapsedSeconds(focus->startTime, now);
+        const std::int64_t r = focus->plannedDurationSeconds + focus->snoozeSeconds - elapsedSeconds(focus->startMs, now);
         if (r > 0 && r <= kPromptSeconds) {
             if (!promptShown) {
                 promptShown = true;
@@ -168,7 +168,7 @@ QCoro::Task<> TimerService::_updateRemainingTime()
                 _deps.onFocusSecondTick(cellSeconds(r));
         }
     } else if (const auto *pause = stateAs<TimerBreaking>(state)) {
-        const std::int64_t r = pause->plannedDurationSeconds - elapsedSeconds(pause->startTime, now);
+        const std::int64_t r = pause->plannedDurationSeconds - elapsedSeconds(pause->startMs, now);
         if (r < 1) {
             co_await _handleTimerComplete();
         } else if (r != pause->remaining) {

@@ -143,6 +143,9 @@ private:
     // The wall clock as the engine uses it: a step backwards moves the running period, absence
     // and hold back with it, so that no elapsed time is negative and nothing lasts longer.
     QDateTime _now();
+    // The same in milliseconds since the epoch, without a local-time conversion (for the tick).
+    std::int64_t _nowMs();
+    void _observeWall(std::int64_t wallMs);
     void _reanchor(std::int64_t backMs);
     // A period's seconds as stored: never negative, never more than the period could hold.
     static std::int64_t _boundedFocusSeconds(const TimerFocusing &focusing, const QDateTime &at);
@@ -221,7 +224,7 @@ private:
     // Holds asked for and not yet begun: the end of a break then starts no focus period first.
     int _pendingHolds = 0;
     // The wall and monotonic clocks as last read, to tell a step of the wall clock.
-    std::optional<QDateTime> _lastWall;
+    std::optional<std::int64_t> _lastWallMs;
     std::int64_t _lastMonotonicMs = 0;
     std::unique_ptr<ScheduledTimer> _timestampTimer;
     std::unique_ptr<ScheduledTimer> _workingHoursTimer;
