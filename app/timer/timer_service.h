@@ -129,6 +129,9 @@ private:
     // After a snooze or skip: the prompt is down and the focus countdown runs again.
     void _restartFocusCountdown();
     void _onTick();
+    // True when a tick at `nowMs` would do no more than offer the menu a refresh: the whole
+    // seconds left are unchanged, outside the prompt's last seconds.
+    bool _tickChangesNothing(std::int64_t nowMs) const;
     QCoro::Task<> _updateRemainingTime();
     QCoro::Task<> _handleTimerComplete();
     void _logTransition();
@@ -219,6 +222,14 @@ private:
     int completedFocusCount = 0;
     QPropertyNotifier _disposeTransitionLog;
     std::optional<QString> lastLoggedLabel;
+    struct LabelKey
+    {
+        TimerState kind = TimerState::none;
+        std::int64_t sessionId = 0;
+        bool onHold = false;
+        bool operator==(const LabelKey &) const = default;
+    };
+    LabelKey _lastLabelKey;
 
     SerialExecutor _serial;
     // Holds asked for and not yet begun: the end of a break then starts no focus period first.
