@@ -246,7 +246,10 @@ const QImage &TickDial::ringPicture() const
     const qreal dpr = devicePixelRatioF();
     RingKey key{withoutProgress(_face), shownTicks(_face), size(), dpr, dialRect(), currentTheme().brightness};
     if (_ring.isNull() || key != _ringKey) {
-        _ring = QImage((QSizeF(size()) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
+        // Painted again in the same buffer when only the ticks moved.
+        const QSize pixels = (QSizeF(size()) * dpr).toSize();
+        if (_ring.size() != pixels)
+            _ring = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
         _ring.setDevicePixelRatio(dpr);
         _ring.fill(Qt::transparent);
         QPainter p(&_ring);

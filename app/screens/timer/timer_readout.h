@@ -7,9 +7,11 @@
 #include <QFont>
 #include <QRectF>
 #include <QStringList>
+#include <memory>
 #include <optional>
 
 class QPainter;
+class QTextLayout;
 
 namespace lumivanta {
 
@@ -29,17 +31,31 @@ struct TimerReadoutStyle
 // ellipsis.
 QStringList readoutCaptionLines(const QString &caption, const QFont &font, qreal width);
 
-// The main text's scale: 1, or less when it is wider than the readout.
-qreal readoutMainScale(const QString &main);
+// One line of text shaped once: its width and each drawing share the one layout.
+class ShapedLine
+{
+public:
+    ShapedLine() = default;
+    ShapedLine(const QString &text, const QFont &font);
+    qreal width() const { return _width; }
+    // Draws the line centred on `centreX`, its top at `top`.
+    void draw(QPainter &painter, qreal centreX, qreal top) const;
+
+private:
+    std::shared_ptr<QTextLayout> _layout;
+    qreal _width = 0;
+};
 
 // The rows of a readout as drawn; laid out once per readout, not on each paint.
 struct ReadoutLayout
 {
-    qreal eyebrow = 0;
-    qreal main = 0;
-    qreal mainScale = 1;
+    ShapedLine eyebrow;
+    qreal eyebrowHeight = 0;
+    ShapedLine main;
+    qreal mainHeight = 0;
+    qreal mainScale = 1; // less than 1 when the main text is wider than the readout
     std::optional<QString> wrapped; // the caption that `caption` holds the lines of
-    QStringList caption;
+    QList<ShapedLine> caption;
     qreal captionLine = 0;
     qreal total = 0; // the readout's height
 };

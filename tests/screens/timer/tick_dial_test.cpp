@@ -147,3 +147,18 @@ TEST(TickDial, a_new_second_repaints_the_readout_and_a_new_tick_the_ring)
     dial.setFace(f);
     EXPECT_EQ(dial.grab().toImage(), before) << "a face shown again looks as it did";
 }
+
+TEST(TimerReadout, the_main_text_is_scaled_down_to_the_readout_width_never_up)
+{
+    applyTheme(*qApp, AppTheme::lightTheme());
+    TimerReadout r;
+    r.main = QStringLiteral("12:30");
+    const ReadoutLayout narrow = layoutReadout(r);
+    EXPECT_EQ(narrow.mainScale, 1.0);
+    EXPECT_LT(narrow.main.width(), TimerReadoutStyle::width);
+    r.main = QStringLiteral("1234:56:78:90");
+    const ReadoutLayout wide = layoutReadout(r, narrow);
+    EXPECT_LT(wide.mainScale, 1.0);
+    EXPECT_NEAR(wide.main.width() * wide.mainScale, TimerReadoutStyle::width, 0.01);
+    EXPECT_NEAR(wide.mainHeight, narrow.mainHeight * wide.mainScale, 0.01) << "the row shrinks with the text";
+}
