@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QHash>
+#include <QResource>
 
 namespace lumivanta {
 
@@ -48,7 +49,13 @@ QString LucideIcons::glyph(const QString &name)
 QString LucideIcons::family()
 {
     static const QString name = [] {
-        const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/lucide/font/lucide.ttf"));
+        // The resource is stored uncompressed: the toolkit and FreeType then read the font where
+        // the library maps it instead of each keeping a copy of the whole file.
+        const QResource resource(QStringLiteral(":/lucide/font/lucide.ttf"));
+        const QByteArray data = resource.compressionAlgorithm() == QResource::NoCompression
+                                    ? QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()), resource.size())
+                                    : resource.uncompressedData();
+        const int id = QFontDatabase::addApplicationFontFromData(data);
         const QStringList families = id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
         return families.value(0);
     }();
