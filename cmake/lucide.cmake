@@ -16,6 +16,7 @@ function(lumivanta_add_lucide target)
   add_dependencies(${target} lucide_codepoints)
   set_source_files_properties(${LUCIDE_DIR}/font/lucide.ttf PROPERTIES QT_RESOURCE_ALIAS font/lucide.ttf)
   set_source_files_properties(${LUCIDE_DIR}/LICENSE PROPERTIES QT_RESOURCE_ALIAS LICENSE)
-  # Uncompressed, so that the font is read in place (LucideIcons::family).
-  qt_add_resources(${target} lucide PREFIX /lucide OPTIONS --no-compress FILES ${LUCIDE_DIR}/font/lucide.ttf ${LUCIDE_DIR}/LICENSE)
+  # Uncompressed: the font is read in place (LucideIcons::family), never copied to the heap.
+  qt_add_resources(${target} lucide PREFIX /lucide OPTIONS --no-compress
+                   FILES ${LUCIDE_DIR}/font/lucide.ttf ${LUCIDE_DIR}/LICENSE)
 endfunction()

@@ -24,7 +24,9 @@ public:
     virtual std::unique_ptr<ScheduledTimer> singleShot(std::chrono::milliseconds delay, std::function<void()> onFire) = 0;
 };
 
-// QTimer on the calling thread's event loop; periodic timers are coarse, one-shots precise.
+// QTimer on the calling thread's event loop; periodic timers are coarse, one-shots precise. A
+// periodic timer of whole seconds fires on whole seconds of the monotonic clock, the first time
+// at the one nearest to an interval from now.
 // Delays beyond what a QTimer holds are cut to its limit: callers that need more re-arm.
 TimerSource &qtTimers();
 

@@ -3,8 +3,10 @@
 #include "platform/idle_source.h"
 
 #include <QByteArray>
+#include <chrono>
+#include <cstdint>
 
-struct _XDisplay;
+struct xcb_connection_t;
 
 namespace lumivanta {
 
@@ -23,17 +25,22 @@ public:
     X11IdleSource &operator=(const X11IdleSource &) = delete;
 
     QString name() const override;
+    // The idle time when the query went out. The query goes at once; its answer is read when the
+    // event loop next wakes up for something else (it is in the socket by then), at the latest
+    // after kLatestRead, so that a poll costs the process one wake-up instead of two.
     QCoro::Task<std::optional<int>> idleSeconds() override;
 
-private:
-    X11IdleSource(_XDisplay *display, bool owned) : _display(display), _owned(owned) {}
-    static std::unique_ptr<X11IdleSource> bind(_XDisplay *display, bool owned, QString *reason);
+    static constexpr std::chrono::milliseconds kLatestRead{450};
 
-    _XDisplay *_display;
-    bool _owned;
+private:
+    struct Connection;
+    explicit X11IdleSource(std::shared_ptr<Connection> connection) : _connection(std::move(connection)) {}
+    static std::unique_ptr<X11IdleSource> bind(xcb_connection_t *connection, bool owned, QString *reason);
+
+    std::shared_ptr<Connection> _connection;
 };
 
 // Milliseconds to whole seconds, halves rounded up (299,500 ms is 300 s).
-constexpr int secondsFromMilliseconds(unsigned long ms) { return static_cast<int>((ms + 500) / 1000); }
+constexpr int secondsFromMilliseconds(std::uint64_t ms) { return static_cast<int>((ms + 500) / 1000); }
 
 } // namespace lumivanta

@@ -2,6 +2,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMap>
 #include <QTextStream>
 #include <cstdio>
 
@@ -33,10 +34,12 @@ int main(int argc, char **argv)
     QFile out(QString::fromLocal8Bit(argv[2]));
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return 1;
+    // Sorted by name, for a binary search.
+    QMap<QString, QString> rows;
+    for (auto it = info.begin(); it != info.end(); ++it)
+        rows.insert(kebabToLowerCamel(it.key()), it.value().toObject().value(QStringLiteral("encodedCode")).toString().mid(1));
     QTextStream s(&out);
-    for (auto it = info.begin(); it != info.end(); ++it) {
-        const QString code = it.value().toObject().value(QStringLiteral("encodedCode")).toString().mid(1);
-        s << "{\"" << kebabToLowerCamel(it.key()) << "\", 0x" << code << "},\n";
-    }
+    for (auto it = rows.cbegin(); it != rows.cend(); ++it)
+        s << "{\"" << it.key() << "\", 0x" << it.value() << "},\n";
     return 0;
 }

@@ -5,15 +5,15 @@
 #include "app/l10n/locale_frame.h"
 #include "core/errors.h"
 
-#include <QRegularExpression>
+#include <algorithm>
 
 namespace lumivanta {
 
 QString languageCode(const QString &language)
 {
-    static const QRegularExpression separator(QStringLiteral("[_-]"));
-    const qsizetype end = language.indexOf(separator);
-    return (end < 0 ? language : language.left(end)).toLower();
+    const auto separator = std::find_if(language.cbegin(), language.cend(),
+                                        [](QChar c) { return c == QLatin1Char('_') || c == QLatin1Char('-'); });
+    return language.first(separator - language.cbegin()).toLower();
 }
 
 const AppLocalizations &lookupAppLocalizations(const QString &language)

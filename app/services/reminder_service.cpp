@@ -151,10 +151,16 @@ void ReminderService::onFocusSecondTick(int secondsUntilBreak)
         detach(initialize());
         return;
     }
-    const QDateTime now = clock().now();
+    // Read once, and only when a reminder counts.
+    std::optional<QDateTime> read;
+    const auto now = [&read]() -> const QDateTime & {
+        if (!read)
+            read = clock().now();
+        return *read;
+    };
     std::vector<Reminder> due;
     for (const Reminder &row : reminders.value()) {
-        if (!row.enabled || row.hidden || !ReminderDisplay::isActiveAt(row, now))
+        if (!row.enabled || row.hidden || !ReminderDisplay::isActiveAt(row, now()))
             continue;
         const std::int64_t counted = progressOf(row.id) + 1;
         if (counted < dueAfterSeconds(row)) {
@@ -173,7 +179,7 @@ void ReminderService::onFocusSecondTick(int secondsUntilBreak)
         detach(_showReminder(std::move(row), false));
         RemindersCompanion fired;
         fired.accumulatedSeconds = std::int64_t(0);
-        fired.lastTriggeredAt = std::optional<QDateTime>(now);
+        fired.lastTriggeredAt = std::optional<QDateTime>(now());
         detach(_database.updateReminder(id, fired));
     }
     if (++_persistCounter >= persistEvery) {

@@ -64,14 +64,30 @@ QCoro::Task<> TrayMenu::_setupTrayIcon()
 
 void TrayMenu::stopListening() { _listener.reset(); }
 
+bool TrayMenu::Inputs::operator==(const Inputs &other) const
+{
+    const auto sameReading = [](const TrayTimerReading &a, const TrayTimerReading &b) {
+        return a.holdUntil == b.holdUntil && a.outsideWorkingHours == b.outsideWorkingHours && a.phase == b.phase &&
+               minutesLeft(a.remainingSeconds) == minutesLeft(b.remainingSeconds);
+    };
+    return language == other.language && today == other.today && reading.has_value() == other.reading.has_value() &&
+           (!reading || sameReading(*reading, *other.reading));
+}
+
 QCoro::Task<> TrayMenu::updateTrayMenu()
 {
     if (!_deps.icon)
         throw AppError(QStringLiteral("no menu-bar status item"));
-    const AppLocalizations &texts = lookupAppLocalizations(_deps.settings->locale.value());
-    const Status status = readStatus(texts);
+    Inputs inputs{_deps.settings->locale.value(), readTimer(), {}};
+    if (inputs.reading && inputs.reading->holdUntil)
+        inputs.today = clock().now().date();
+    if (inputs == _lastInputs)
+        co_return;
+    const AppLocalizations &texts = lookupAppLocalizations(inputs.language);
+    const Status status = readStatus(texts, inputs.reading);
     const QString signature = texts.localeName() + QLatin1Char('|') + status.line + QStringLiteral("|suspended=") +
                               (status.onHold ? QStringLiteral("true") : QStringLiteral("false"));
+    _lastInputs = std::move(inputs);
     if (signature == _lastMenuSignature)
         co_return;
     // Stored before the hand-over, so an overlapping refresh with the same content stops here.
@@ -80,22 +96,31 @@ QCoro::Task<> TrayMenu::updateTrayMenu()
     co_await _deps.icon->setContextMenu(std::move(items));
 }
 
-TrayMenu::Status TrayMenu::readStatus(const AppLocalizations &texts)
+std::optional<TrayTimerReading> TrayMenu::readTimer()
 {
     try {
         TrayTimer *timer = _deps.timer ? _deps.timer() : nullptr;
-        if (!timer)
+        if (timer)
+            return timer->read();
+    } catch (...) {
+    }
+    return std::nullopt;
+}
+
+TrayMenu::Status TrayMenu::readStatus(const AppLocalizations &texts, const std::optional<TrayTimerReading> &reading)
+{
+    try {
+        if (!reading)
             return {texts.appTitle(), false};
-        const TrayTimerReading reading = timer->read();
-        if (reading.holdUntil) {
-            const QString until = formatHoldUntil(*reading.holdUntil, texts.localeName());
-            return {reading.outsideWorkingHours ? texts.trayOutsideWorkingHours(until) : texts.trayOnHoldUntil(until), true};
+        if (reading->holdUntil) {
+            const QString until = formatHoldUntil(*reading->holdUntil, texts.localeName());
+            return {reading->outsideWorkingHours ? texts.trayOutsideWorkingHours(until) : texts.trayOnHoldUntil(until), true};
         }
-        switch (reading.phase) {
+        switch (reading->phase) {
         case TrayTimerReading::Phase::focusing:
-            return {texts.trayNextBreakIn(minutesLeft(reading.remainingSeconds)), false};
+            return {texts.trayNextBreakIn(minutesLeft(reading->remainingSeconds)), false};
         case TrayTimerReading::Phase::onBreak:
-            return {texts.trayBreakMinutesLeft(minutesLeft(reading.remainingSeconds)), false};
+            return {texts.trayBreakMinutesLeft(minutesLeft(reading->remainingSeconds)), false};
         case TrayTimerReading::Phase::other:
             break;
         }

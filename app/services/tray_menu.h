@@ -88,8 +88,18 @@ private:
         QString line;
         bool onHold = false;
     };
-    // The product name when there is no timer or reading it fails.
-    Status readStatus(const AppLocalizations &texts);
+    // What the menu shows follows from these alone: the language, the timer's reading in whole
+    // minutes (none when there is no timer or reading it fails) and, for a hold, the day.
+    struct Inputs
+    {
+        QString language;
+        std::optional<TrayTimerReading> reading;
+        QDate today;
+        bool operator==(const Inputs &other) const;
+    };
+    std::optional<TrayTimerReading> readTimer();
+    // The product name when there is no reading.
+    Status readStatus(const AppLocalizations &texts, const std::optional<TrayTimerReading> &reading);
     QList<TrayMenuItem> buildItems(const AppLocalizations &texts, const Status &status);
     TrayMenuItem item(QString key, QString label, bool disabled = false);
     TrayMenuItem separator();
@@ -106,6 +116,7 @@ private:
     WindowTrayService &_windows;
     Deps _deps;
     QString _lastMenuSignature;
+    std::optional<Inputs> _lastInputs; // of the menu last handed over
     int _nextItemId = 0;
     QHash<int, QString> _keysById; // of the menu last handed over
     std::unique_ptr<QObject> _listener;

@@ -139,17 +139,36 @@ void TimerService::_onTick()
     // A tick that finds a transition under way is left out: the next one recomputes from the clock.
     if (_serial.busy())
         return;
+    // Most ticks fall within the same second: they need no transition of their own.
+    if (_tickChangesNothing(_nowMs())) {
+        detach(_windows.updateTrayMenu());
+        return;
+    }
     _serialize([this] { return _updateRemainingTime(); });
+}
+
+bool TimerService::_tickChangesNothing(std::int64_t nowMs) const
+{
+    const TimerStatePtr state = timerState.value();
+    if (const auto *focus = stateAs<TimerFocusing>(state)) {
+        const std::int64_t r = focus->plannedDurationSeconds + focus->snoozeSeconds - elapsedSeconds(focus->startMs, nowMs);
+        return r == focus->remaining && r > kPromptSeconds;
+    }
+    if (const auto *pause = stateAs<TimerBreaking>(state)) {
+        const std::int64_t r = pause->plannedDurationSeconds - elapsedSeconds(pause->startMs, nowMs);
+        return r == pause->remaining && r >= 1;
+    }
+    return true;
 }
 
 QCoro::Task<> TimerService::_updateRemainingTime()
 {
     detach(_windows.updateTrayMenu());
-    const QDateTime now = _now();
+    const std::int64_t now = _nowMs();
     const TimerStatePtr state = timerState.value();
 
     if (const auto *focus = stateAs<TimerFocusing>(state)) {
-        const std::int64_t r = focus->plannedDurationSeconds + focus->snoozeSeconds - elapsedSeconds(focus->startTime, now);
+        const std::int64_t r = focus->plannedDurationSeconds + focus->snoozeSeconds - elapsedSeconds(focus->startMs, now);
         if (r > 0 && r <= kPromptSeconds) {
             if (!promptShown) {
                 promptShown = true;
@@ -168,7 +187,7 @@ QCoro::Task<> TimerService::_updateRemainingTime()
                 _deps.onFocusSecondTick(cellSeconds(r));
         }
     } else if (const auto *pause = stateAs<TimerBreaking>(state)) {
-        const std::int64_t r = pause->plannedDurationSeconds - elapsedSeconds(pause->startTime, now);
+        const std::int64_t r = pause->plannedDurationSeconds - elapsedSeconds(pause->startMs, now);
         if (r < 1) {
             co_await _handleTimerComplete();
         } else if (r != pause->remaining) {
@@ -436,6 +455,15 @@ QString TimerService::_transitionLabel() const
 
 void TimerService::_logTransition()
 {
+    // The label follows from the kind, the row and, when nothing runs, the hold: most changes
+    // (the seconds left) leave it as it was.
+    const TimerStatePtr state = timerState.value();
+    const auto *focus = stateAs<TimerFocusing>(state);
+    const auto *pause = stateAs<TimerBreaking>(state);
+    const LabelKey key{state->kind(), focus ? focus->sessionId : pause ? pause->sessionId : 0, suspendedUntil.value().has_value()};
+    if (lastLoggedLabel && key == _lastLabelKey)
+        return;
+    _lastLabelKey = key;
     const QString label = _transitionLabel();
     if (lastLoggedLabel == label)
         return;

@@ -129,6 +129,9 @@ private:
     // After a snooze or skip: the prompt is down and the focus countdown runs again.
     void _restartFocusCountdown();
     void _onTick();
+    // True when a tick at `nowMs` would do no more than offer the menu a refresh: the whole
+    // seconds left are unchanged, outside the prompt's last seconds.
+    bool _tickChangesNothing(std::int64_t nowMs) const;
     QCoro::Task<> _updateRemainingTime();
     QCoro::Task<> _handleTimerComplete();
     void _logTransition();
@@ -143,6 +146,9 @@ private:
     // The wall clock as the engine uses it: a step backwards moves the running period, absence
     // and hold back with it, so that no elapsed time is negative and nothing lasts longer.
     QDateTime _now();
+    // The same in milliseconds since the epoch, without a local-time conversion (for the tick).
+    std::int64_t _nowMs();
+    void _observeWall(std::int64_t wallMs);
     void _reanchor(std::int64_t backMs);
     // A period's seconds as stored: never negative, never more than the period could hold.
     static std::int64_t _boundedFocusSeconds(const TimerFocusing &focusing, const QDateTime &at);
@@ -216,12 +222,20 @@ private:
     int completedFocusCount = 0;
     QPropertyNotifier _disposeTransitionLog;
     std::optional<QString> lastLoggedLabel;
+    struct LabelKey
+    {
+        TimerState kind = TimerState::none;
+        std::int64_t sessionId = 0;
+        bool onHold = false;
+        bool operator==(const LabelKey &) const = default;
+    };
+    LabelKey _lastLabelKey;
 
     SerialExecutor _serial;
     // Holds asked for and not yet begun: the end of a break then starts no focus period first.
     int _pendingHolds = 0;
     // The wall and monotonic clocks as last read, to tell a step of the wall clock.
-    std::optional<QDateTime> _lastWall;
+    std::optional<std::int64_t> _lastWallMs;
     std::int64_t _lastMonotonicMs = 0;
     std::unique_ptr<ScheduledTimer> _timestampTimer;
     std::unique_ptr<ScheduledTimer> _workingHoursTimer;

@@ -24,15 +24,27 @@ constexpr std::int64_t kLongestMinutes = 24 * 60;
 QDateTime TimerService::_now()
 {
     const QDateTime wall = clock().now();
-    const std::int64_t monotonic = clock().monotonicMs();
-    if (_lastWall && wall < *_lastWall) {
-        // Where the wall clock should stand by the monotonic time since the last reading.
-        const std::int64_t expected = _lastWall->toMSecsSinceEpoch() + std::max<std::int64_t>(0, monotonic - _lastMonotonicMs);
-        _reanchor(expected - wall.toMSecsSinceEpoch());
-    }
-    _lastWall = wall;
-    _lastMonotonicMs = monotonic;
+    _observeWall(wall.toMSecsSinceEpoch());
     return wall;
+}
+
+std::int64_t TimerService::_nowMs()
+{
+    const std::int64_t wallMs = clock().unixMicros() / 1000;
+    _observeWall(wallMs);
+    return wallMs;
+}
+
+void TimerService::_observeWall(std::int64_t wallMs)
+{
+    const std::int64_t monotonic = clock().monotonicMs();
+    if (_lastWallMs && wallMs < *_lastWallMs) {
+        // Where the wall clock should stand by the monotonic time since the last reading.
+        const std::int64_t expected = *_lastWallMs + std::max<std::int64_t>(0, monotonic - _lastMonotonicMs);
+        _reanchor(expected - wallMs);
+    }
+    _lastWallMs = wallMs;
+    _lastMonotonicMs = monotonic;
 }
 
 void TimerService::_reanchor(std::int64_t backMs)

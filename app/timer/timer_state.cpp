@@ -32,8 +32,8 @@ const TimerStatePtr &TimerInitial::instance()
 
 TimerFocusing::TimerFocusing(std::int64_t sessionId, QDateTime startTime, std::int64_t plannedDurationSeconds,
                              std::int64_t remaining, std::int64_t snoozeSeconds)
-    : sessionId(sessionId), startTime(std::move(startTime)), plannedDurationSeconds(plannedDurationSeconds),
-      remaining(remaining), snoozeSeconds(snoozeSeconds)
+    : sessionId(sessionId), startTime(std::move(startTime)), startMs(this->startTime.toMSecsSinceEpoch()),
+      plannedDurationSeconds(plannedDurationSeconds), remaining(remaining), snoozeSeconds(snoozeSeconds)
 {
 }
 
@@ -50,8 +50,8 @@ QString TimerFocusing::toString() const { return QStringLiteral("TimerFocusing(r
 
 TimerBreaking::TimerBreaking(std::int64_t sessionId, QDateTime startTime, std::int64_t plannedDurationSeconds,
                              std::int64_t remaining)
-    : sessionId(sessionId), startTime(std::move(startTime)), plannedDurationSeconds(plannedDurationSeconds),
-      remaining(remaining)
+    : sessionId(sessionId), startTime(std::move(startTime)), startMs(this->startTime.toMSecsSinceEpoch()),
+      plannedDurationSeconds(plannedDurationSeconds), remaining(remaining)
 {
 }
 
@@ -79,5 +79,7 @@ QString TimerIdle::toString() const
 }
 
 std::int64_t elapsedSeconds(const QDateTime &from, const QDateTime &to) { return from.msecsTo(to) / 1000; }
+
+std::int64_t elapsedSeconds(std::int64_t fromMs, std::int64_t toMs) { return (toMs - fromMs) / 1000; }
 
 } // namespace lumivanta

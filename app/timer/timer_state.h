@@ -50,6 +50,8 @@ public:
 
     const std::int64_t sessionId;
     const QDateTime startTime;
+    // The start as milliseconds since the epoch, for the tick's arithmetic.
+    const std::int64_t startMs;
     const std::int64_t plannedDurationSeconds;
     const std::int64_t remaining;
     // Seconds added by snoozes (negative when a snooze brought the break closer).
@@ -71,6 +73,8 @@ public:
 
     const std::int64_t sessionId;
     const QDateTime startTime;
+    // The start as milliseconds since the epoch, for the tick's arithmetic.
+    const std::int64_t startMs;
     const std::int64_t plannedDurationSeconds;
     const std::int64_t remaining;
 
@@ -117,5 +121,6 @@ std::shared_ptr<const T> stateShared(const TimerStatePtr &state)
 
 // Whole seconds from `from` to `to`, truncated toward zero.
 std::int64_t elapsedSeconds(const QDateTime &from, const QDateTime &to);
+std::int64_t elapsedSeconds(std::int64_t fromMs, std::int64_t toMs);
 
 } // namespace lumivanta

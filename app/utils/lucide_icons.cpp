@@ -1,8 +1,9 @@
 #include "app/utils/lucide_icons.h"
 
 #include <QFontDatabase>
-#include <QHash>
 #include <QResource>
+#include <algorithm>
+#include <string_view>
 
 namespace lumivanta {
 
@@ -18,26 +19,25 @@ constexpr Row rows[] = {
 #include "lucide_codepoints.inc"
 };
 
-const QHash<QString, char32_t> &table()
+constexpr bool sortedByName()
 {
-    static const QHash<QString, char32_t> byName = [] {
-        QHash<QString, char32_t> h;
-        h.reserve(qsizetype(std::size(rows)));
-        for (const Row &r : rows)
-            h.insert(QLatin1String(r.name), r.codepoint);
-        return h;
-    }();
-    return byName;
+    for (size_t i = 1; i < std::size(rows); ++i)
+        if (!(std::string_view(rows[i - 1].name) < std::string_view(rows[i].name)))
+            return false;
+    return true;
 }
+static_assert(sortedByName(), "lucide_table writes the rows sorted by name");
 
 } // namespace
 
 std::optional<char32_t> LucideIcons::codepoint(const QString &name)
 {
-    const auto it = table().constFind(name);
-    if (it == table().cend())
+    // A search of the table as compiled in: nothing of it is copied to the heap.
+    const auto it = std::lower_bound(std::begin(rows), std::end(rows), name,
+                                     [](const Row &row, const QString &n) { return QLatin1StringView(row.name) < n; });
+    if (it == std::end(rows) || QLatin1StringView(it->name) != name)
         return std::nullopt;
-    return *it;
+    return it->codepoint;
 }
 
 QString LucideIcons::glyph(const QString &name)
@@ -49,13 +49,10 @@ QString LucideIcons::glyph(const QString &name)
 QString LucideIcons::family()
 {
     static const QString name = [] {
-        // The resource is stored uncompressed: the toolkit and FreeType then read the font where
-        // the library maps it instead of each keeping a copy of the whole file.
-        const QResource resource(QStringLiteral(":/lucide/font/lucide.ttf"));
-        const QByteArray data = resource.compressionAlgorithm() == QResource::NoCompression
-                                    ? QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()), resource.size())
-                                    : resource.uncompressedData();
-        const int id = QFontDatabase::addApplicationFontFromData(data);
+        // Stored uncompressed, the font's data is the resource itself: the font database and
+        // FreeType read it in place instead of each keeping a copy on the heap.
+        const QResource font(QStringLiteral(":/lucide/font/lucide.ttf"));
+        const int id = QFontDatabase::addApplicationFontFromData(font.uncompressedData());
         const QStringList families = id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
         return families.value(0);
     }();

@@ -2,10 +2,10 @@
 
 #include "app/utils/image_blur.h"
 
-#include <QCache>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QPixmapCache>
 #include <QtMath>
 #include <algorithm>
 
@@ -26,12 +26,13 @@ int reachOf(qreal blurRadius)
 // The blurred, coloured shadow of a box of the given size, with `reach` pixels around it.
 QPixmap shadowPixmap(QSizeF size, qreal radius, const BoxShadow &shadow, int reach)
 {
-    static QCache<QString, QPixmap> cache(64);
-    const QString key = QStringLiteral("%1x%2 r%3 b%4 c%5")
+    // In the application's pixmap cache, which is emptied while no window shows.
+    const QString key = QStringLiteral("lumivanta-shadow %1x%2 r%3 b%4 c%5")
                             .arg(size.width()).arg(size.height()).arg(radius).arg(shadow.blurRadius)
                             .arg(shadow.color.rgba(), 0, 16);
-    if (const QPixmap *hit = cache.object(key))
-        return *hit;
+    QPixmap hit;
+    if (QPixmapCache::find(key, &hit))
+        return hit;
 
     const QSize full(qCeil(size.width()) + 2 * reach, qCeil(size.height()) + 2 * reach);
     QImage alpha(full, QImage::Format_Alpha8);
@@ -53,10 +54,9 @@ QPixmap shadowPixmap(QSizeF size, qreal radius, const BoxShadow &shadow, int rea
         p.setCompositionMode(QPainter::CompositionMode_DestinationIn);
         p.drawImage(0, 0, alpha);
     }
-    auto *pixmap = new QPixmap(QPixmap::fromImage(std::move(coloured)));
-    const QPixmap result = *pixmap;
-    cache.insert(key, pixmap, 1);
-    return result;
+    const QPixmap pixmap = QPixmap::fromImage(std::move(coloured));
+    QPixmapCache::insert(key, pixmap);
+    return pixmap;
 }
 
 } // namespace

@@ -149,7 +149,9 @@ open_page settings
 screenshot settings-dark-de
 open_page timerSettings
 screenshot timer-settings-dark-de
-xdotool key Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab
+# Focus from the page's top scrolls to the idle switch (11), then to the working-hours days.
+click_in "$win" 700 67
+for ((i = 0; i < 11; i++)); do xdotool key Tab; done
 screenshot timer-settings-idle-dark-de
 xdotool key Tab Tab Tab
 screenshot timer-settings-hours-dark-de

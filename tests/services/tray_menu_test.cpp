@@ -167,6 +167,16 @@ TEST_F(TrayMenuTest, menu_is_handed_over_only_when_its_signature_changes)
     EXPECT_NE(trayIcon.item(QStringLiteral("go_settings"))->id, settingsId);
 }
 
+TEST_F(TrayMenuTest, a_hold_ending_tomorrow_drops_its_weekday_once_that_day_comes)
+{
+    timer.reading = hold(QDateTime(QDate(2026, 3, 3), QTime(8, 0)), false);
+    WindowTrayService &s = started();
+    EXPECT_EQ(status(), QStringLiteral("On hold until Tue 08:00"));
+    time.clock.setNow(QDateTime(QDate(2026, 3, 3), QTime(0, 0, 1)));
+    test::wait(s.updateTrayMenu());
+    EXPECT_EQ(status(), QStringLiteral("On hold until 08:00"));
+}
+
 TEST_F(TrayMenuTest, set_up_shows_the_icon_and_the_first_build_looks_up_the_timer)
 {
     EXPECT_EQ(timerLookups, 0);

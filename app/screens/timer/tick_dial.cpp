@@ -23,6 +23,19 @@ QPointF onCircle(const QPointF &centre, qreal r, qreal degrees)
     return centre + QPointF(r * std::sin(a), -r * std::cos(a));
 }
 
+// What a face shows apart from its readout and progress.
+DialFace withoutProgress(DialFace face)
+{
+    face.progress = 0;
+    face.readout = {};
+    return face;
+}
+
+int shownTicks(const DialFace &face)
+{
+    return face.active ? TickDial::passedTicks(face.progress) : 0;
+}
+
 } // namespace
 
 DialFace DialFace::of(const TimerDisplayContent &c)
@@ -35,6 +48,7 @@ TickDial::TickDial(QWidget *parent)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    _layout = layoutReadout(_face.readout);
     connect(_fade, &Tween::changed, this, [this] {
         if (!_fade->isRunning())
             _previous = QImage();
@@ -45,28 +59,43 @@ void TickDial::setFace(const DialFace &face)
 {
     if (face == _face)
         return;
-    DialFace readoutOnly = _face;
-    readoutOnly.readout = face.readout;
-    _face = face;
-    // A new readout alone (each tick) repaints only the middle.
-    if (readoutOnly == face && !isCrossFading())
-        update(readoutArea());
-    else
+    const QRect shownReadout = readoutArea();
+    const DialFace shown = _face;
+    adopt(face);
+    if (isCrossFading()) {
         update();
+        return;
+    }
+    // Each second brings a new readout and progress; the ticks and the knob move only when the
+    // progress reaches another tick. Repaint only what changes.
+    const QRegion readout = QRegion(shownReadout) + readoutArea();
+    if (withoutProgress(shown) != withoutProgress(face))
+        update();
+    else if (shownTicks(shown) != shownTicks(face))
+        update(readout + ringArea());
+    else
+        update(readout);
+}
+
+void TickDial::adopt(const DialFace &face)
+{
+    if (face.readout != _face.readout)
+        _layout = layoutReadout(face.readout, _layout);
+    _face = face;
 }
 
 void TickDial::crossFadeTo(const DialFace &face)
 {
     if (!isVisible()) {
-        _face = face;
+        adopt(face);
         _fade->jumpTo(1.0);
         update();
         return;
     }
-    QImage shown = isCrossFading() ? composite() : renderFace(_face);
+    QImage shown = isCrossFading() ? composite() : renderFace();
     _fade->jumpTo(0.0);
     _previous = std::move(shown);
-    _face = face;
+    adopt(face);
     _fade->setTarget(1.0);
     update();
 }
@@ -114,21 +143,47 @@ QColor TickDial::trackColour()
 
 QRect TickDial::readoutArea() const
 {
+    // A little wider and taller for the glyphs' overhang.
     const qreal s = dialScale();
     const QPointF c = dialRect().center();
-    const qreal w = TimerReadoutStyle::width * s, h = (faceInset + side / 2) * s;
-    return QRectF(c.x() - w / 2 - 4, c.y() - h / 2, w + 8, h).toAlignedRect();
+    const qreal w = (TimerReadoutStyle::width + 8) * s, h = (_layout.total + 4) * s;
+    return QRectF(c.x() - w / 2, c.y() - h / 2, w, h).toAlignedRect();
 }
 
-void TickDial::paintFace(QPainter &p, const DialFace &face) const
+QRect TickDial::ringArea() const
 {
-    const AppTheme &theme = currentTheme();
-    const bool dark = theme.isDark();
-    p.save();
+    // The knob's halo reaches a little inside; the round caps a little outside.
+    return dialRect().adjusted(-2, -2, 2, 2).toAlignedRect();
+}
+
+void TickDial::toSquare(QPainter &p) const
+{
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF square = dialRect();
     p.translate(square.topLeft());
     p.scale(dialScale(), dialScale());
+}
+
+void TickDial::paintFace(QPainter &p) const
+{
+    paintRing(p, _face);
+    paintMiddle(p);
+}
+
+void TickDial::paintMiddle(QPainter &p) const
+{
+    p.save();
+    toSquare(p);
+    paintReadout(p, _face.readout, _layout, QPointF(side / 2, side / 2), currentTheme().colors.onSurface);
+    p.restore();
+}
+
+void TickDial::paintRing(QPainter &p, const DialFace &face) const
+{
+    const AppTheme &theme = currentTheme();
+    const bool dark = theme.isDark();
+    p.save();
+    toSquare(p);
     const QPointF centre(side / 2, side / 2);
 
     // Waves, reaching beyond the square.
@@ -183,25 +238,48 @@ void TickDial::paintFace(QPainter &p, const DialFace &face) const
         p.setBrush(Qt::white);
         p.drawEllipse(knob, 5, 5);
     }
-
-    paintReadout(p, face.readout, centre, theme.colors.onSurface);
     p.restore();
 }
 
-QImage TickDial::renderFace(const DialFace &face) const
+const QImage &TickDial::ringPicture() const
+{
+    const qreal dpr = devicePixelRatioF();
+    RingKey key{withoutProgress(_face), shownTicks(_face), size(), dpr, dialRect(), currentTheme().brightness};
+    if (_ring.isNull() || key != _ringKey) {
+        // Painted again in the same buffer when only the ticks moved.
+        const QSize pixels = (QSizeF(size()) * dpr).toSize();
+        if (_ring.size() != pixels)
+            _ring = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        _ring.setDevicePixelRatio(dpr);
+        _ring.fill(Qt::transparent);
+        QPainter p(&_ring);
+        paintRing(p, _face);
+        _ringKey = std::move(key);
+    }
+    return _ring;
+}
+
+void TickDial::relayout()
+{
+    _ring = QImage();
+    _layout = layoutReadout(_face.readout);
+    update();
+}
+
+QImage TickDial::renderFace() const
 {
     const qreal dpr = devicePixelRatioF();
     QImage image((QSizeF(size()) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(dpr);
     image.fill(Qt::transparent);
     QPainter p(&image);
-    paintFace(p, face);
+    paintFace(p);
     return image;
 }
 
 QImage TickDial::composite() const
 {
-    QImage image = renderFace(_face);
+    QImage image = renderFace();
     QImage out(image.size(), QImage::Format_ARGB32_Premultiplied);
     out.setDevicePixelRatio(image.devicePixelRatio());
     out.fill(Qt::transparent);
@@ -219,13 +297,32 @@ void TickDial::paintCrossFade(QPainter &p, const QImage &incoming) const
     p.drawImage(QPointF(0, 0), incoming);
 }
 
-void TickDial::paintEvent(QPaintEvent *)
+void TickDial::paintEvent(QPaintEvent *event)
 {
     QPainter p(this);
-    if (!isCrossFading() || _previous.isNull())
-        paintFace(p, _face);
-    else
-        paintCrossFade(p, renderFace(_face));
+    if (isCrossFading() && !_previous.isNull()) {
+        paintCrossFade(p, renderFace());
+        return;
+    }
+    // The ring is kept as a picture: a new second paints only the readout over it.
+    const QImage &ring = ringPicture();
+    const QRect dirty = event->rect();
+    const qreal dpr = ring.devicePixelRatio();
+    p.drawImage(dirty, ring, QRectF(QPointF(dirty.topLeft()) * dpr, QSizeF(dirty.size()) * dpr));
+    paintMiddle(p);
+}
+
+void TickDial::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::FontChange)
+        relayout(); // the theme's colours and fonts
+    QWidget::changeEvent(event);
+}
+
+void TickDial::hideEvent(QHideEvent *event)
+{
+    _ring = QImage();
+    QWidget::hideEvent(event);
 }
 
 } // namespace lumivanta

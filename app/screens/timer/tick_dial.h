@@ -5,6 +5,8 @@
 // area (scaled down, never up); the widget may be larger than that area so that the waves can
 // overflow it. A new face can cross-fade from the shown one over 320 ms.
 #include "app/screens/timer/timer_display_content.h"
+#include "app/screens/timer/timer_readout.h"
+#include "app/utils/app_color.h"
 
 #include <QImage>
 #include <QWidget>
@@ -68,19 +70,50 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
-    void paintFace(QPainter &painter, const DialFace &face) const;
-    QImage renderFace(const DialFace &face) const;
+    // What the ring picture was painted for.
+    struct RingKey
+    {
+        DialFace face; // without progress and readout
+        int passedTicks = 0;
+        QSize size;
+        qreal dpr = 0;
+        QRectF square;
+        Brightness brightness = Brightness::light;
+        bool operator==(const RingKey &) const = default;
+    };
+
+    // Makes `face` the shown one, its readout laid out.
+    void adopt(const DialFace &face);
+    // Maps the painter onto the 360 × 360 square.
+    void toSquare(QPainter &painter) const;
+    // The shown face: ring and readout.
+    void paintFace(QPainter &painter) const;
+    // Everything but the readout: waves, face, ticks, knob.
+    void paintRing(QPainter &painter, const DialFace &face) const;
+    void paintMiddle(QPainter &painter) const;
+    // The ring of the shown face, painted again only when it changes.
+    const QImage &ringPicture() const;
+    void relayout();
+    QImage renderFace() const;
     // What a cross-fade shows now, as one picture.
     QImage composite() const;
     void paintCrossFade(QPainter &painter, const QImage &incoming) const;
+    // Where the readout lies, in the widget's coordinates.
     QRect readoutArea() const;
+    // Where the ticks and the knob lie, in the widget's coordinates.
+    QRect ringArea() const;
 
     DialFace _face;
     std::optional<QRectF> _fitArea;
     Tween *_fade;
     QImage _previous;
+    mutable QImage _ring;
+    mutable RingKey _ringKey;
+    ReadoutLayout _layout; // of the shown readout
 };
 
 } // namespace lumivanta

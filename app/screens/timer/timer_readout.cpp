@@ -60,79 +60,87 @@ QStringList readoutCaptionLines(const QString &caption, const QFont &font, qreal
     return lines;
 }
 
-qreal readoutMainScale(const QString &main)
+ShapedLine::ShapedLine(const QString &text, const QFont &font) : _layout(std::make_shared<QTextLayout>(text, font))
 {
-    const qreal advance = QFontMetricsF(TimerReadoutStyle::mainFont()).horizontalAdvance(main);
-    return advance > TimerReadoutStyle::width ? TimerReadoutStyle::width / advance : 1.0;
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    _layout->setTextOption(option);
+    _layout->beginLayout();
+    QTextLine line = _layout->createLine();
+    if (line.isValid()) {
+        line.setLineWidth(0x01000000); // as wide as QPainter::drawText lays out a single line
+        line.setPosition(QPointF(0, 0));
+        _width = line.naturalTextWidth();
+    }
+    _layout->endLayout();
 }
 
-namespace {
-
-struct Rows
+void ShapedLine::draw(QPainter &p, qreal centreX, qreal top) const
 {
-    qreal eyebrow = 0;
-    qreal main = 0;
-    QStringList caption;
-    qreal captionLine = 0;
-    qreal total = 0;
-};
+    if (_layout)
+        _layout->draw(&p, QPointF(centreX - _width / 2, top));
+}
 
-Rows rowsOf(const TimerReadout &r)
+ReadoutLayout layoutReadout(const TimerReadout &r, const ReadoutLayout &shown)
 {
-    Rows rows;
-    const QFontMetricsF caption(TimerReadoutStyle::captionFont());
-    rows.caption = readoutCaptionLines(r.caption, TimerReadoutStyle::captionFont(), TimerReadoutStyle::width);
-    rows.captionLine = caption.height();
-    if (r.eyebrow)
-        rows.eyebrow = QFontMetricsF(TimerReadoutStyle::eyebrowFont()).height();
-    rows.main = r.awayIcon.isEmpty() ? QFontMetricsF(TimerReadoutStyle::mainFont()).height() * readoutMainScale(r.main)
-                                     : TimerReadoutStyle::awayIconSize;
-    const qreal gaps = (rows.eyebrow > 0 ? TimerReadoutStyle::gap : 0) + (rows.caption.isEmpty() ? 0 : TimerReadoutStyle::gap);
-    rows.total = rows.eyebrow + rows.main + gaps + rows.captionLine * rows.caption.size();
+    ReadoutLayout rows;
+    if (shown.wrapped == r.caption) {
+        rows.caption = shown.caption;
+        rows.captionLine = shown.captionLine;
+    } else {
+        const QFont captionFont = TimerReadoutStyle::captionFont();
+        for (const QString &line : readoutCaptionLines(r.caption, captionFont, TimerReadoutStyle::width))
+            rows.caption << ShapedLine(line, captionFont);
+        rows.captionLine = QFontMetricsF(captionFont).height();
+    }
+    rows.wrapped = r.caption;
+    if (r.eyebrow) {
+        const QFont eyebrowFont = TimerReadoutStyle::eyebrowFont();
+        rows.eyebrow = ShapedLine(*r.eyebrow, eyebrowFont);
+        rows.eyebrowHeight = QFontMetricsF(eyebrowFont).height();
+    }
+    if (r.awayIcon.isEmpty()) {
+        const QFont mainFont = TimerReadoutStyle::mainFont();
+        rows.main = ShapedLine(r.main, mainFont);
+        const qreal advance = rows.main.width();
+        rows.mainScale = advance > TimerReadoutStyle::width ? TimerReadoutStyle::width / advance : 1.0;
+        rows.mainHeight = QFontMetricsF(mainFont).height() * rows.mainScale;
+    } else {
+        rows.mainHeight = TimerReadoutStyle::awayIconSize;
+    }
+    const qreal gaps = (rows.eyebrowHeight > 0 ? TimerReadoutStyle::gap : 0) + (rows.caption.isEmpty() ? 0 : TimerReadoutStyle::gap);
+    rows.total = rows.eyebrowHeight + rows.mainHeight + gaps + rows.captionLine * rows.caption.size();
     return rows;
 }
 
-} // namespace
-
-qreal readoutHeight(const TimerReadout &readout)
+void paintReadout(QPainter &p, const TimerReadout &r, const ReadoutLayout &rows, const QPointF &centre,
+                  const QColor &mainColour)
 {
-    return rowsOf(readout).total;
-}
-
-void paintReadout(QPainter &p, const TimerReadout &r, const QPointF &centre, const QColor &mainColour)
-{
-    const Rows rows = rowsOf(r);
     const qreal w = TimerReadoutStyle::width;
     const qreal left = centre.x() - w / 2;
     qreal y = centre.y() - rows.total / 2;
     p.save();
     if (r.eyebrow) {
-        p.setFont(TimerReadoutStyle::eyebrowFont());
         p.setPen(r.eyebrowColour);
-        p.drawText(QRectF(left, y, w, rows.eyebrow), Qt::AlignCenter | Qt::TextSingleLine, *r.eyebrow);
-        y += rows.eyebrow + TimerReadoutStyle::gap;
+        rows.eyebrow.draw(p, centre.x(), y);
+        y += rows.eyebrowHeight + TimerReadoutStyle::gap;
     }
     if (!r.awayIcon.isEmpty()) {
-        drawGlyph(p, QRectF(left, y, w, rows.main), r.awayIcon, TimerReadoutStyle::awayIconSize, r.awayColour);
+        drawGlyph(p, QRectF(left, y, w, rows.mainHeight), r.awayIcon, TimerReadoutStyle::awayIconSize, r.awayColour);
     } else {
-        const qreal scale = readoutMainScale(r.main);
-        const QFontMetricsF fm(TimerReadoutStyle::mainFont());
         p.save();
         p.translate(centre.x(), y);
-        p.scale(scale, scale);
-        p.setFont(TimerReadoutStyle::mainFont());
+        p.scale(rows.mainScale, rows.mainScale);
         p.setPen(mainColour);
-        const qreal unscaled = w / scale;
-        p.drawText(QRectF(-unscaled / 2, 0, unscaled, fm.height()), Qt::AlignCenter | Qt::TextSingleLine, r.main);
+        rows.main.draw(p, 0, 0);
         p.restore();
     }
-    y += rows.main;
+    y += rows.mainHeight;
     if (!rows.caption.isEmpty()) {
         y += TimerReadoutStyle::gap;
-        p.setFont(TimerReadoutStyle::captionFont());
         p.setPen(r.captionColour);
-        for (const QString &line : rows.caption) {
-            p.drawText(QRectF(left, y, w, rows.captionLine), Qt::AlignCenter | Qt::TextSingleLine, line);
+        for (const ShapedLine &line : rows.caption) {
+            line.draw(p, centre.x(), y);
             y += rows.captionLine;
         }
     }
