@@ -13,4 +13,11 @@ void returnFreedMemory()
 #endif
 }
 
+void mapLargeBlocksApart()
+{
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024); // the allocator's initial threshold, now fixed
+#endif
+}
+
 } // namespace lumivanta

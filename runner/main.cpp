@@ -6,6 +6,7 @@
 #include "app/main/main.h"
 #include "core/detach.h"
 #include "core/errors.h"
+#include "platform/freed_memory.h"
 #include "platform/local_time_zone.h"
 #include "runner/child_runtime.h"
 #include "runner/window_hub_start.h"
@@ -38,6 +39,7 @@ public:
 int main(int argc, char **argv)
 {
     using namespace lumivanta;
+    mapLargeBlocksApart();
     pinLocalTimeZone();
     installCrashHandlers();
     if (const std::optional<QString> problem = prepareX11Session()) {

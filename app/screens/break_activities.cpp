@@ -3,11 +3,12 @@
 #include "app/l10n/app_localizations.h"
 #include "app/screens/paragraph_text.h"
 #include "app/screens/underlay_cache.h"
+#include "app/utils/lucide_icons.h"
 #include "app/utils/theme_palette.h"
 #include "app/utils/theme_style.h"
+#include "app/widgets/centred_text.h"
 #include "app/widgets/elided_label.h"
 #include "app/widgets/glass_panel.h"
-#include "app/widgets/glyph.h"
 #include "app/widgets/tinted_icon_tile.h"
 
 #include <QEvent>
@@ -26,9 +27,10 @@ namespace {
 class MovingGlyph : public QWidget
 {
 public:
-    MovingGlyph(QString icon, qreal size, ThemeColour colour, const qreal *offset = nullptr,
+    MovingGlyph(const QString &icon, qreal size, ThemeColour colour, const qreal *offset = nullptr,
                 const qreal *scaleY = nullptr, const qreal *turn = nullptr)
-        : _icon(std::move(icon)), _size(size), _colour(std::move(colour)), _offset(offset), _scaleY(scaleY), _turn(turn)
+        : _glyph(LucideIcons::glyph(icon), LucideIcons::font(qRound(size))), _colour(std::move(colour)), _offset(offset),
+          _scaleY(scaleY), _turn(turn)
     {
         setAttribute(Qt::WA_TransparentForMouseEvents);
     }
@@ -49,12 +51,12 @@ protected:
             p.rotate(qRadiansToDegrees(*_turn * BreakActivities::drinkTurnRadians));
         if (_scaleY)
             p.scale(1, *_scaleY);
-        drawGlyph(p, QRectF(-width() / 2.0, -height() / 2.0, width(), height()), _icon, _size, _colour(currentTheme()));
+        p.setPen(_colour(currentTheme()));
+        _glyph.draw(p, QRectF(-width() / 2.0, -height() / 2.0, width(), height()));
     }
 
 private:
-    QString _icon;
-    qreal _size;
+    CentredText _glyph;
     ThemeColour _colour;
     const qreal *_offset;
     const qreal *_scaleY;

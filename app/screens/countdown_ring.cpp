@@ -7,6 +7,7 @@
 #include "app/widgets/elided_label.h"
 
 #include <QEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QVBoxLayout>
 #include <QtMath>
@@ -80,11 +81,20 @@ void CountdownRing::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
 }
 
-void CountdownRing::paintEvent(QPaintEvent *)
+CountdownRing::RingKey CountdownRing::ringKey() const
 {
+    return {size(), devicePixelRatioF(), AppColor::balmOn(currentTheme().brightness).rgba(), sweepDegrees()};
+}
+
+QImage CountdownRing::renderRing() const
+{
+    const qreal dpr = devicePixelRatioF();
+    QImage picture((QSizeF(size()) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(dpr);
+    picture.fill(Qt::transparent);
     const QColor balm = AppColor::balmOn(currentTheme().brightness);
     const QPointF centre = QRectF(rect()).center();
-    QPainter p(this);
+    QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
     p.setBrush(withOpacity(balm, 0.12));
@@ -102,6 +112,25 @@ void CountdownRing::paintEvent(QPaintEvent *)
         // Qt counts angles anticlockwise from three o'clock, in 1/16 degree.
         p.drawArc(ring, 90 * 16, -qRound(sweep * 16));
     }
+    return picture;
+}
+
+void CountdownRing::paintEvent(QPaintEvent *event)
+{
+    const RingKey key = ringKey();
+    if (_picture.isNull() || key != _pictured) {
+        _picture = renderRing();
+        _pictured = key;
+    }
+    QPainter p(this);
+    const QRect dirty = event->rect();
+    p.drawImage(dirty, _picture, QRectF(QPointF(dirty.topLeft()) * key.dpr, QSizeF(dirty.size()) * key.dpr));
+}
+
+void CountdownRing::hideEvent(QHideEvent *event)
+{
+    _picture = QImage();
+    QWidget::hideEvent(event);
 }
 
 } // namespace lumivanta

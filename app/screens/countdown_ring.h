@@ -2,6 +2,7 @@
 // The break's countdown: a circle tinted green, a progress ring over it that is full at the start
 // of a break and empty at its end, and in its centre the time with rolling digits above
 // "remaining".
+#include <QImage>
 #include <QWidget>
 
 namespace lumivanta {
@@ -35,11 +36,27 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     void retranslate();
+    // The circle and the ring, drawn again only when the arc or the looks change: the widget also
+    // repaints under each frame of the rolling digits.
+    QImage renderRing() const;
+
+    struct RingKey
+    {
+        QSize size;
+        qreal dpr = 0;
+        QRgb colour = 0;
+        qreal sweep = 0;
+        bool operator==(const RingKey &) const = default;
+    };
+    RingKey ringKey() const;
 
     qreal _progress = 0;
+    QImage _picture;
+    RingKey _pictured;
     RollingText *_time;
     ElidedLabel *_caption;
 };

@@ -68,6 +68,7 @@ QString RollingText::text() const
 void RollingText::setTextFont(const QFont &font)
 {
     _font = font;
+    _characters.clear();
     updateGeometry();
     update();
 }
@@ -76,6 +77,14 @@ void RollingText::setColour(ThemeColour colour)
 {
     _colour = std::move(colour);
     update();
+}
+
+const CentredText &RollingText::character(QChar c)
+{
+    auto found = _characters.find(c.unicode());
+    if (found == _characters.end())
+        found = _characters.try_emplace(c.unicode(), QString(c), _font).first;
+    return found->second;
 }
 
 void RollingText::finishRoll()
@@ -135,7 +144,6 @@ void RollingText::paintEvent(QPaintEvent *)
     if (_underlay.isOpaque())
         _underlay.paint(p);
     p.setRenderHint(QPainter::TextAntialiasing);
-    p.setFont(_font);
     p.setPen(_colour(currentTheme()));
     const QList<QRectF> boxes = slotBoxes();
     const qreal half = QFontMetricsF(_font).height() / 2;
@@ -144,7 +152,7 @@ void RollingText::paintEvent(QPaintEvent *)
         if (opacity <= 0)
             return;
         p.setOpacity(opacity);
-        p.drawText(box.translated(0, dy), Qt::AlignCenter | Qt::TextSingleLine, QString(c));
+        character(c).draw(p, box.translated(0, dy));
     };
     for (size_t i = 0; i < _slots.size(); ++i) {
         const Slot &slot = _slots[i];

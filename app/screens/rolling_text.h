@@ -6,9 +6,11 @@
 // while the widget is visible.
 #include "app/screens/theme_colour.h"
 #include "app/screens/underlay_cache.h"
+#include "app/widgets/centred_text.h"
 
 #include <QFont>
 #include <QWidget>
+#include <unordered_map>
 #include <vector>
 
 class QVariantAnimation;
@@ -50,10 +52,13 @@ private:
     };
 
     void finishRoll();
+    // Each character laid out once for the font.
+    const CentredText &character(QChar c);
 
     QFont _font;
     ThemeColour _colour;
     std::vector<Slot> _slots;
+    std::unordered_map<char16_t, CentredText> _characters;
     QVariantAnimation *_roll;
     qreal _progress = 1;
     UnderlayCache _underlay{this};

@@ -92,11 +92,6 @@ QImage shrink(const QImage &image, int n)
     return out;
 }
 
-size_t fingerprint(const QImage &image)
-{
-    return qHashBits(image.constBits(), size_t(image.sizeInBytes()), 0x6c756d69);
-}
-
 } // namespace
 
 void saturate(QImage &image, qreal s)
@@ -125,7 +120,46 @@ void saturate(QImage &image, qreal s)
     }
 }
 
-bool GlassBackdrop::update(const QWidget *surface, BackdropFilter filter)
+bool GlassBackdrop::hashTiles(const QImage &image, QPoint origin, bool store)
+{
+    const int columns = (_area.width() + tileSize - 1) / tileSize;
+    const QRect drawn(origin, image.size());
+    const int left = (drawn.left() - _area.left()) / tileSize, top = (drawn.top() - _area.top()) / tileSize;
+    const int right = (drawn.right() - _area.left()) / tileSize, bottom = (drawn.bottom() - _area.top()) / tileSize;
+    for (int ty = top; ty <= bottom; ++ty) {
+        for (int tx = left; tx <= right; ++tx) {
+            const QRect tile = QRect(_area.left() + tx * tileSize, _area.top() + ty * tileSize, tileSize, tileSize) & _area;
+            const QRect in = tile.translated(-origin);
+            size_t hash = 0x6c756d69;
+            for (int y = in.top(); y <= in.bottom(); ++y)
+                hash = qHashBits(image.constScanLine(y) + in.left() * 4, size_t(in.width()) * 4, hash);
+            size_t &kept = _tiles[size_t(ty * columns + tx)];
+            if (store)
+                kept = hash;
+            else if (kept != hash)
+                return false;
+        }
+    }
+    return true;
+}
+
+bool GlassBackdrop::unchanged(const QWidget *surface, const QRect &part) const
+{
+    // Whole tiles, cut at the area's edges.
+    const QPoint first((part.left() - _area.left()) / tileSize, (part.top() - _area.top()) / tileSize);
+    const QPoint last((part.right() - _area.left()) / tileSize, (part.bottom() - _area.top()) / tileSize);
+    const QRect tiles = QRect(_area.topLeft() + first * tileSize, _area.topLeft() + (last + QPoint(1, 1)) * tileSize - QPoint(1, 1)) & _area;
+    QImage behind(tiles.size(), QImage::Format_ARGB32_Premultiplied);
+    behind.fill(Qt::transparent);
+    {
+        QPainter p(&behind);
+        p.translate(-tiles.topLeft());
+        renderBehind(p, surface, tiles);
+    }
+    return const_cast<GlassBackdrop *>(this)->hashTiles(behind, tiles.topLeft(), false);
+}
+
+bool GlassBackdrop::update(const QWidget *surface, BackdropFilter filter, const QRegion &region)
 {
     const QWidget *window = surface->window();
     const int n = reductionFor(filter.sigma);
@@ -138,6 +172,14 @@ bool GlassBackdrop::update(const QWidget *surface, BackdropFilter filter)
     const int right = std::min(reach, std::max(0, window->width() - box.right() - 1));
     const int bottom = std::min(reach, std::max(0, window->height() - box.bottom() - 1));
     const QRect area = box.adjusted(-left, -top, right, bottom);
+    // The filtered area may be reused by a surface that moved within it.
+    _source = QRectF(qreal(box.left() - area.left()) / n, qreal(box.top() - area.top()) / n, box.width() / qreal(n),
+                     box.height() / qreal(n));
+
+    // What this paint shows depends on what lies behind it and within the blur's reach of it.
+    const QRect shown = region.boundingRect().translated(box.topLeft()).adjusted(-reach, -reach, reach, reach) & area;
+    if (area == _area && filter == _filter && !_filtered.isNull() && (shown.isEmpty() || unchanged(surface, shown)))
+        return false;
 
     // Painted at full size (a scaled painter would make each widget paint into a buffer of its
     // own), then reduced by averaging.
@@ -148,16 +190,10 @@ bool GlassBackdrop::update(const QWidget *surface, BackdropFilter filter)
         p.translate(-area.topLeft());
         renderBehind(p, surface, area);
     }
-    // The filtered area may be reused by a surface that moved within it.
-    _source = QRectF(qreal(box.left() - area.left()) / n, qreal(box.top() - area.top()) / n, box.width() / qreal(n),
-                     box.height() / qreal(n));
-    const size_t captured = fingerprint(full);
-    if (area == _area && filter == _filter && captured == _captured && !_filtered.isNull())
-        return false;
-
     _area = area;
     _filter = filter;
-    _captured = captured;
+    _tiles.assign(size_t((area.width() + tileSize - 1) / tileSize) * size_t((area.height() + tileSize - 1) / tileSize), 0);
+    hashTiles(full, area.topLeft(), true);
     _filtered = shrink(full, n);
     saturate(_filtered, filter.saturation);
     gaussianBlur(_filtered, filter.sigma / n);
@@ -167,7 +203,7 @@ bool GlassBackdrop::update(const QWidget *surface, BackdropFilter filter)
 
 void GlassBackdrop::clear()
 {
-    _captured = 0;
+    _tiles.clear();
     _filtered = QImage();
     _area = QRect();
 }

@@ -5,6 +5,7 @@
 #include "app/utils/theme_style.h"
 #include "app/widgets/single_child.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -162,7 +163,7 @@ void GlassPanel::paintSurface(QPainter &p) const
     p.fillRect(QRectF(0, 0, box.width(), sheenHeight), band);
 }
 
-void GlassPanel::paintEvent(QPaintEvent *)
+void GlassPanel::paintEvent(QPaintEvent *event)
 {
     const GlassLevelStyle style = glassLevelStyle(_level);
     QPainter p(this);
@@ -171,7 +172,7 @@ void GlassPanel::paintEvent(QPaintEvent *)
         return;
     }
     // With a backdrop the whole surface is kept as a picture until its backdrop or looks change.
-    _backdrop.update(this, style.backdrop);
+    _backdrop.update(this, style.backdrop, event->region());
     const qreal dpr = devicePixelRatioF();
     const SurfaceKey key{size(), dpr, _backdrop.filterCount(), _backdrop.source(), currentTheme().brightness,
                          _level, radii(), _tint, _showBorder};

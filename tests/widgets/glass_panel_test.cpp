@@ -203,12 +203,19 @@ TEST(GlassPanel, does_not_filter_again_until_what_lies_behind_changes)
     stage.panel->repaint();
     EXPECT_EQ(stage.panel->backdropFilterCount(), 2);
 
+    // A paint of a small part compares only what lies behind near it, and still sees a change.
+    child->repaint();
+    EXPECT_EQ(stage.panel->backdropFilterCount(), 2);
+    stage.stripes->left = Qt::blue;
+    stage.stripes->repaint(QRect(60, 60, 10, 10));
+    EXPECT_EQ(stage.panel->backdropFilterCount(), 3) << "a change behind a small repainted part filters once";
+
     // Moved within the same backdrop, the panel shows its new part of it, as a panel placed
     // there from the start does.
     stage.panel->move(50, 40);
     const QImage moved = stage.grab();
     Stage fresh(GlassLevel::chrome);
-    fresh.stripes->left = Qt::green;
+    fresh.stripes->left = Qt::blue;
     fresh.panel->setChild(new QWidget);
     fresh.panel->child()->setFixedSize(20, 20);
     fresh.panel->move(50, 40);
