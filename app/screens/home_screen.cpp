@@ -151,6 +151,9 @@ void HomeScreen::buildFrame()
 
 void HomeScreen::showPage()
 {
+    // Nothing is built for a hidden window: its show event builds the page it is on.
+    if (!window()->isVisible())
+        return;
     const NavigationItem page = _navigation.currentItem.value();
     const bool changed = page != _shown || !_page;
     _shown = page;

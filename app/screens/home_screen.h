@@ -38,7 +38,7 @@ public:
     using PageFactory = std::function<QWidget *(NavigationItem page)>;
     using BannerFactory = std::function<QWidget *()>;
 
-    // Follows the navigation's page cell.
+    // Follows the navigation's page cell; the frame and the page exist only while the window shows.
     HomeScreen(NavigationService &navigation, std::function<void()> onThemeToggle, bool isDarkMode,
                QWidget *parent = nullptr);
     ~HomeScreen() override;

@@ -42,13 +42,17 @@ void settle()
 
 struct Home
 {
-    explicit Home(bool dark = false)
+    explicit Home(bool dark = false, bool shown = true)
     {
         applyTheme(app(), dark ? AppTheme::darkTheme() : AppTheme::lightTheme());
         navigation().navigateTo(NavigationItem::timer);
         screen = std::make_unique<HomeScreen>(navigation(), [this] { ++toggles; }, dark);
         screen->setTimerState(QBindable<TimerState>(&timer).makeBinding());
         screen->resize(1200, 800);
+        if (shown) {
+            screen->show();
+            settle(); // the tree built on showing is shown and laid out by posted events
+        }
     }
     QProperty<TimerState> timer{TimerState::none};
     int toggles = 0;
@@ -148,6 +152,38 @@ TEST(HomeScreen, pages_are_created_afresh_on_each_visit_and_kept_across_timer_ch
     EXPECT_EQ(built, (QList<NavigationItem>{NavigationItem::timer, NavigationItem::health, NavigationItem::timer}));
     EXPECT_TRUE(first.isNull()) << "the earlier timer page is gone";
     EXPECT_NE(home.screen->currentPage(), nullptr);
+}
+
+TEST(HomeScreen, nothing_is_built_while_the_window_is_hidden)
+{
+    Home home(false, false);
+    int built = 0;
+    home.screen->setPageFactory([&](NavigationItem page) {
+        ++built;
+        return HomeScreen::placeholderPage(page);
+    });
+    navigation().navigateTo(NavigationItem::health);
+    home.timer = TimerState::focusing;
+    EXPECT_EQ(built, 0);
+    EXPECT_EQ(home.screen->frame(), nullptr);
+    EXPECT_EQ(home.screen->currentPage(), nullptr);
+
+    // Shown, it builds the page the navigation is on; hidden and released, the tree goes again.
+    home.screen->show();
+    settle();
+    EXPECT_EQ(built, 1);
+    ASSERT_NE(home.screen->rail(), nullptr);
+    EXPECT_TRUE(home.screen->rail()->entry(NavigationItem::health)->isSelected());
+    EXPECT_EQ(home.screen->background()->secondaryWash(), hexColor(0x2F5BC4));
+    home.screen->hide();
+    home.screen->releaseContent();
+    navigation().navigateTo(NavigationItem::settings);
+    settle();
+    EXPECT_EQ(built, 1);
+    EXPECT_EQ(home.screen->currentPage(), nullptr);
+    home.screen->show();
+    EXPECT_EQ(built, 2);
+    EXPECT_TRUE(home.screen->rail()->entry(NavigationItem::settings)->isSelected());
 }
 
 TEST(HomeScreen, break_page_replaces_the_whole_frame_and_back)
