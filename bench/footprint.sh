@@ -28,7 +28,7 @@ trap cleanup EXIT
 # desktop NAME: a display, window manager, tray and session bus of its own; the environment
 # for programs on it is in $scratch/NAME/env.
 desktop() {
-  local name=$1 n dir bus
+  local name=$1 n dir bus pid
   dir="$scratch/$name"
   for n in $(seq 150 250); do
     [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || break
@@ -38,9 +38,8 @@ desktop() {
   Xvfb ":$n" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
   started+=($!)
   for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.1; done
-  bus=$(dbus-daemon --session --fork --print-address=1 --print-pid=1 | tr '\n' ' ')
-  started+=("${bus##* }") # the pid follows the address
-  bus=${bus%% *}
+  { read -r bus; read -r pid; } < <(dbus-daemon --session --fork --print-address=1 --print-pid=1)
+  started+=("$pid")
   cat >"$dir/env" <<EOF
 export DISPLAY=:$n HOME=$dir/home XDG_CONFIG_HOME=$dir/home/.config XDG_DATA_HOME=$dir/home/.local/share
 export XDG_CACHE_HOME=$dir/home/.cache XDG_RUNTIME_DIR=$dir/run DBUS_SESSION_BUS_ADDRESS=$bus QT_QPA_PLATFORM=xcb
@@ -116,8 +115,9 @@ measure() {
 }
 
 # tray_ms NAME PROGRAM: milliseconds from exec until PROGRAM has a mapped window in the tray.
+# It runs in a subshell, so it ends what it started itself.
 tray_ms() {
-  local name=$1 program=$2 t0 t1 pid
+  local name=$1 program=$2 t0 t1 pid first=${#started[@]}
   desktop "$name"
   prefs "$name" "focus_duration_minutes=120"
   t0=$(date +%s%N)
@@ -127,7 +127,7 @@ tray_ms() {
     (source "$scratch/$name/env"; xdotool search --all --onlyvisible --pid "$pid" --name '' 2>/dev/null) | grep -q . && break
   done
   t1=$(date +%s%N)
-  kill "$pid" 2>/dev/null || true
+  kill "${started[@]:first}" 2>/dev/null || true
   echo $(( (t1 - t0) / 1000000 ))
 }
 

@@ -87,10 +87,15 @@ private:
     std::unique_ptr<WakeUpWaiter> _waiter;
 };
 
-xcb_window_t firstRoot(xcb_connection_t *c)
+// The root window of the display's screen `number` (the default one of the display name).
+xcb_window_t rootOf(xcb_connection_t *c, int number)
 {
-    const xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(c));
-    return screens.rem > 0 ? screens.data->root : xcb_window_t(XCB_NONE);
+    xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(c));
+    for (; screens.rem > 0; xcb_screen_next(&screens), --number) {
+        if (number == 0)
+            return screens.data->root;
+    }
+    return XCB_NONE;
 }
 
 } // namespace
@@ -109,26 +114,31 @@ std::unique_ptr<X11IdleSource> X11IdleSource::fromApplication(QString *reason)
     QString ownReason;
     if (auto own = open(QByteArray(DisplayString(display)), &ownReason))
         return own;
-    return bind(x11->connection(), false, reason);
+    return bind(x11->connection(), false, DefaultScreen(display), reason);
 }
 
 std::unique_ptr<X11IdleSource> X11IdleSource::open(const QByteArray &displayName, QString *reason)
 {
-    xcb_connection_t *c = xcb_connect(displayName.isEmpty() ? nullptr : displayName.constData(), nullptr);
+    int screen = 0;
+    xcb_connection_t *c = xcb_connect(displayName.isEmpty() ? nullptr : displayName.constData(), &screen);
     if (xcb_connection_has_error(c)) {
         xcb_disconnect(c);
         *reason = QStringLiteral("cannot open X11 display \"%1\"").arg(QString::fromLocal8Bit(displayName));
         return nullptr;
     }
-    return bind(c, true, reason);
+    return bind(c, true, screen, reason);
 }
 
-std::unique_ptr<X11IdleSource> X11IdleSource::bind(xcb_connection_t *c, bool owned, QString *reason)
+std::unique_ptr<X11IdleSource> X11IdleSource::bind(xcb_connection_t *c, bool owned, int screen, QString *reason)
 {
-    auto connection = std::make_shared<Connection>(c, owned, firstRoot(c));
+    auto connection = std::make_shared<Connection>(c, owned, rootOf(c, screen));
     const xcb_query_extension_reply_t *extension = xcb_get_extension_data(c, &xcb_screensaver_id);
-    if (!extension || !extension->present || connection->root == XCB_NONE) {
+    if (!extension || !extension->present) {
         *reason = QStringLiteral("the X server has no MIT-SCREEN-SAVER extension");
+        return nullptr;
+    }
+    if (connection->root == XCB_NONE) {
+        *reason = QStringLiteral("the X server has no screen %1").arg(screen);
         return nullptr;
     }
     return std::unique_ptr<X11IdleSource>(new X11IdleSource(std::move(connection)));

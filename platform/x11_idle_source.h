@@ -35,7 +35,7 @@ public:
 private:
     struct Connection;
     explicit X11IdleSource(std::shared_ptr<Connection> connection) : _connection(std::move(connection)) {}
-    static std::unique_ptr<X11IdleSource> bind(xcb_connection_t *connection, bool owned, QString *reason);
+    static std::unique_ptr<X11IdleSource> bind(xcb_connection_t *connection, bool owned, int screen, QString *reason);
 
     std::shared_ptr<Connection> _connection;
 };
