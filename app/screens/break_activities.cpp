@@ -29,14 +29,41 @@ class MovingGlyph : public QWidget
 public:
     MovingGlyph(const QString &icon, qreal size, ThemeColour colour, const qreal *offset = nullptr,
                 const qreal *scaleY = nullptr, const qreal *turn = nullptr)
-        : _glyph(LucideIcons::glyph(icon), LucideIcons::font(qRound(size))), _colour(std::move(colour)), _offset(offset),
-          _scaleY(scaleY), _turn(turn)
+        : _glyph(LucideIcons::glyph(icon), LucideIcons::font(qRound(size))), _size(size), _colour(std::move(colour)),
+          _offset(offset), _scaleY(scaleY), _turn(turn), _shownOffset(offset ? *offset : 0),
+          _shownScaleY(scaleY ? *scaleY : 1), _shownTurn(turn ? *turn : 0)
     {
         setAttribute(Qt::WA_TransparentForMouseEvents);
     }
 
     void setAnimating(bool animating) { _underlay.setActive(animating); }
     const UnderlayCache &underlay() const { return _underlay; }
+
+    // A new value of its motion. The glyph repaints when that moves it visibly: a glyph that is
+    // only moved is drawn on whole device pixels, as the toolkit places text anyway; a squeeze
+    // or a turn is drawn again once its edge has moved a quarter of a device pixel.
+    void advance()
+    {
+        const qreal dpr = devicePixelRatioF();
+        const qreal reach = _size / 2 * dpr; // from the centre to the glyph's edge, device pixels
+        constexpr qreal step = 0.25;
+        bool moved = false;
+        if (_offset) {
+            const qreal shown = qRound(*_offset * dpr) / dpr;
+            moved = shown != _shownOffset;
+            _shownOffset = shown;
+        }
+        if (_scaleY && std::abs(*_scaleY - _shownScaleY) * reach >= step) {
+            _shownScaleY = *_scaleY;
+            moved = true;
+        }
+        if (_turn && std::abs(*_turn - _shownTurn) * BreakActivities::drinkTurnRadians * reach * M_SQRT2 >= step) {
+            _shownTurn = *_turn;
+            moved = true;
+        }
+        if (moved)
+            update();
+    }
 
 protected:
     void paintEvent(QPaintEvent *) override
@@ -46,21 +73,26 @@ protected:
             _underlay.paint(p);
         p.setRenderHint(QPainter::Antialiasing);
         const QPointF centre = QRectF(rect()).center();
-        p.translate(centre.x(), centre.y() + (_offset ? *_offset : 0));
+        p.translate(centre.x(), centre.y() + _shownOffset);
         if (_turn)
-            p.rotate(qRadiansToDegrees(*_turn * BreakActivities::drinkTurnRadians));
+            p.rotate(qRadiansToDegrees(_shownTurn * BreakActivities::drinkTurnRadians));
         if (_scaleY)
-            p.scale(1, *_scaleY);
+            p.scale(1, _shownScaleY);
         p.setPen(_colour(currentTheme()));
         _glyph.draw(p, QRectF(-width() / 2.0, -height() / 2.0, width(), height()));
     }
 
 private:
     CentredText _glyph;
+    qreal _size;
     ThemeColour _colour;
     const qreal *_offset;
     const qreal *_scaleY;
     const qreal *_turn;
+    // The values it is drawn with.
+    qreal _shownOffset;
+    qreal _shownScaleY;
+    qreal _shownTurn;
     UnderlayCache _underlay{this};
 };
 
@@ -131,7 +163,7 @@ QVariantAnimation *BreakActivities::makeMotion(const Motion &motion, const QEasi
         const qreal t = v.toReal();
         const qreal phase = t < 0.5 ? 2 * t : 2 - 2 * t;
         *value = motion.from + (motion.to - motion.from) * curve.valueForProgress(phase);
-        glyph->update();
+        glyph->advance();
     });
     QTimer::singleShot(motion.delayMs, this, [this, animation] {
         if (disposed)

@@ -10,6 +10,7 @@
 #include "app/screens/snooze_widget.h"
 #include "app/utils/theme_style.h"
 #include "app/widgets/ambient_background.h"
+#include "app/widgets/tinted_icon_tile.h"
 #include "tests/support/eventually.h"
 
 #include <QApplication>
@@ -278,4 +279,23 @@ TEST(BreakActivities, moving_icons_leave_the_glass_behind_them_unpainted_and_unc
                   std::abs(qBlue(still) - qBlue(moving)),
               3)
         << QColor(still).name().toStdString() << " " << QColor(moving).name().toStdString();
+}
+
+TEST(BreakActivities, arrow_repaints_once_per_pixel_it_moves)
+{
+    BreakActivities view;
+    view.resize(500, 500);
+    view.show();
+    // The posture card's icon: the first tile's glyph.
+    QWidget *tile = view.findChildren<TintedIconTile *>().value(0);
+    ASSERT_NE(tile, nullptr);
+    QWidget *arrow = tile->findChild<QWidget *>();
+    ASSERT_NE(arrow, nullptr);
+    PaintCounter counter;
+    arrow->installEventFilter(&counter);
+    ASSERT_TRUE(test::eventually([&] { return view.hasStarted(BreakActivities::posture); }, 1500));
+    // One stroke: 10 points up over 2 s, about 120 frames of the frame clock.
+    ASSERT_TRUE(test::eventually([&] { return view.arrowOffset() < -9.9; }, BreakActivities::arrowMotion.lengthMs + 500));
+    EXPECT_GE(counter.paints, 5) << "it is drawn on its way";
+    EXPECT_LE(counter.paints, 14) << "and not again between them";
 }
