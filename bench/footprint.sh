@@ -81,7 +81,7 @@ threads() {
 # delta BEFORE AFTER: run time and switches added by the threads alive at both ends.
 delta() {
   awk 'NR == FNR { ns[$1] = $2; sw[$1] = $3; next } ($1 in ns) { n += $2 - ns[$1]; s += $3 - sw[$1] }
-       END { printf "%d %d\n", n, s }' <(echo "$1") <(echo "$2")
+       END { printf "%.0f %.0f\n", n, s }' <(echo "$1") <(echo "$2")
 }
 rss_kib() { awk '/VmRSS/ { print $2 }' "/proc/$1/status"; }
 
