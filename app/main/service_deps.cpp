@@ -106,9 +106,6 @@ SettingsScreen::Deps settingsScreenDeps(ServiceLocator &r)
     WindowTrayService *windows = &r.get<WindowTrayService>();
     d.createHiddenBreakWindows = [windows] { return windows->createHiddenBreakWindows(); };
     d.closeHiddenBreakWindows = [windows] { return windows->closeHiddenBreakWindows(); };
-    ServiceLocator *registry = &r;
-    d.createHiddenBreakWindows = [registry] { return registry->get<WindowTrayService>().createHiddenBreakWindows(); };
-    d.closeHiddenBreakWindows = [registry] { return registry->get<WindowTrayService>().closeHiddenBreakWindows(); };
     return d;
 }
 
