@@ -1,5 +1,6 @@
 #include "app/screens/rolling_text.h"
 
+#include "app/utils/theme_palette.h"
 #include "app/utils/theme_style.h"
 
 #include <QEvent>
@@ -144,14 +145,16 @@ void RollingText::paintEvent(QPaintEvent *)
     if (_underlay.isOpaque())
         _underlay.paint(p);
     p.setRenderHint(QPainter::TextAntialiasing);
-    p.setPen(_colour(currentTheme()));
+    const QColor colour = _colour(currentTheme());
     const QList<QRectF> boxes = slotBoxes();
     const qreal half = QFontMetricsF(_font).height() / 2;
     const qreal t = _progress;
+    // A fading character is drawn in a translucent pen rather than at a painter opacity, which
+    // the raster engine blends span by span on its thread pool.
     const auto draw = [&](const QRectF &box, QChar c, qreal opacity, qreal dy) {
         if (opacity <= 0)
             return;
-        p.setOpacity(opacity);
+        p.setPen(withOpacity(colour, opacity));
         character(c).draw(p, box.translated(0, dy));
     };
     for (size_t i = 0; i < _slots.size(); ++i) {
