@@ -3,6 +3,7 @@
 #include "app/l10n/locale_frame.h"
 #include "app/screens/break_activities.h"
 #include "app/screens/break_widget.h"
+#include "app/screens/countdown_ring.h"
 #include "app/screens/face_switcher.h"
 #include "app/screens/outlined_button.h"
 #include "app/screens/paragraph_text.h"
@@ -78,6 +79,27 @@ TEST(RollingText, digits_keep_their_slots_so_the_time_does_not_jitter)
     const QList<QRectF> ones = text.slotBoxes();
     text.setText(QStringLiteral("00:48"));
     EXPECT_EQ(text.slotBoxes(), ones);
+}
+
+// The ring redraws only the part of its picture that the arc's move touched: step by step it
+// ends up as a ring drawn at once, across quarter turns, a jump back up and the empty ring.
+TEST(CountdownRing, a_ring_drawn_step_by_step_equals_one_drawn_at_once)
+{
+    CountdownRing stepped;
+    stepped.resize(stepped.sizeHint());
+    stepped.setProgress(1.0);
+    stepped.grab();
+    QList<qreal> steps;
+    for (qreal p = 1.0; p > 0; p -= 0.0137)
+        steps << p;
+    steps << 0.9 << 0.0 << 0.3 << 0.2994;
+    for (const qreal progress : std::as_const(steps)) {
+        stepped.setProgress(progress);
+        CountdownRing once;
+        once.resize(stepped.size());
+        once.setProgress(progress);
+        ASSERT_EQ(stepped.grab().toImage(), once.grab().toImage()) << "at " << progress;
+    }
 }
 
 TEST(SnoozeWidget, the_bar_empties_over_ten_seconds_on_its_own_clock_and_pauses_while_hidden)
