@@ -5,6 +5,7 @@
 
 #include <QEvent>
 #include <QFontMetricsF>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QVariantAnimation>
 #include <QtMath>
@@ -139,11 +140,10 @@ QSize RollingText::sizeHint() const
     return QSize(qCeil(total), qCeil(fm.height()));
 }
 
-void RollingText::paintEvent(QPaintEvent *)
+void RollingText::paintEvent(QPaintEvent *event)
 {
     QPainter p(this);
-    if (_underlay.isOpaque())
-        _underlay.paint(p);
+    _underlay.paint(p, event->region());
     p.setRenderHint(QPainter::TextAntialiasing);
     const QColor colour = _colour(currentTheme());
     const QList<QRectF> boxes = slotBoxes();
@@ -176,6 +176,7 @@ void RollingText::hideEvent(QHideEvent *event)
 {
     if (isRolling())
         finishRoll();
+    _underlay.setActive(false);
     QWidget::hideEvent(event);
 }
 

@@ -15,13 +15,30 @@
 #include "tests/support/eventually.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QGridLayout>
+#include <QPaintEvent>
 #include <QPointer>
 #include <QTest>
 #include <QVariantAnimation>
 #include <gtest/gtest.h>
 
 using namespace lumivanta;
+
+namespace {
+// Counts the paints a widget receives, or only those that reach into `area` when one is given.
+struct PaintCounter : QObject
+{
+    int paints = 0;
+    QRect area;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            paints += area.isNull() || static_cast<QPaintEvent *>(event)->region().intersects(area);
+        return false;
+    }
+};
+} // namespace
 
 TEST(RollingText, only_the_characters_that_change_roll_and_only_while_shown)
 {
@@ -68,6 +85,46 @@ TEST(RollingText, the_old_digit_does_not_smear_over_the_new_one)
         frames << text.grab().toImage();
     }
     EXPECT_EQ(frames[0], frames[1]);
+}
+
+// The digits roll over a picture of the glass under them, taken from what the window had just
+// painted: the glass repaints under them for the roll's first frame only, and what the window
+// shows at the end is what a fresh paint draws.
+TEST(RollingText, a_roll_repaints_the_glass_under_the_digits_once)
+{
+    applyTheme(*static_cast<QApplication *>(QCoreApplication::instance()), AppTheme::lightTheme());
+    AmbientBackground background;
+    background.setPrimaryWash(AppColor::balmOn(Brightness::light));
+    auto *centre = new QWidget;
+    auto *grid = new QGridLayout(centre);
+    auto *panel = new BreakWidget;
+    panel->setRemainingText(QStringLiteral("01:00"));
+    grid->addWidget(panel, 0, 0, Qt::AlignCenter);
+    background.setChild(centre);
+    background.resize(1280, 800);
+    background.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&background));
+    QCoreApplication::processEvents();
+    auto *time = panel->findChild<RollingText *>();
+    ASSERT_NE(time, nullptr);
+    PaintCounter counter;
+    counter.area = QRect(time->mapTo(panel, QPoint(0, 0)), time->size());
+    panel->installEventFilter(&counter);
+
+    panel->setRemainingText(QStringLiteral("00:59"));
+    ASSERT_TRUE(time->isRolling());
+    ASSERT_TRUE(test::eventually([&] { return !time->isRolling() && !time->underlay().isOpaque(); },
+                                 RollingText::rollMs + 500));
+    EXPECT_EQ(counter.paints, 1) << "the glass repaints under the roll's first frame only";
+    EXPECT_EQ(time->underlay().takes(), 1);
+    EXPECT_EQ(time->underlay().renders(), 0);
+
+    const auto *store = static_cast<const QImage *>(background.backingStore()->paintDevice());
+    const QRect box(time->mapTo(&background, QPoint(0, 0)), time->size());
+    const qreal dpr = background.devicePixelRatioF();
+    const QImage shown = store->copy(QRectF(QPointF(box.topLeft()) * dpr, QSizeF(box.size()) * dpr).toAlignedRect());
+    const QImage fresh = background.grab(box).toImage().convertToFormat(shown.format());
+    EXPECT_EQ(shown, fresh);
 }
 
 TEST(RollingText, digits_keep_their_slots_so_the_time_does_not_jitter)
@@ -259,19 +316,6 @@ TEST(BreakActivities, motions_start_after_their_delays_stay_in_range_and_pause_w
     EXPECT_TRUE(view.isAnimating());
 }
 
-namespace {
-// Counts the paints a widget receives.
-struct PaintCounter : QObject
-{
-    int paints = 0;
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        paints += event->type() == QEvent::Paint;
-        return false;
-    }
-};
-} // namespace
-
 TEST(BreakActivities, moving_icons_leave_the_glass_behind_them_unpainted_and_unchanged)
 {
     applyTheme(*static_cast<QApplication *>(QCoreApplication::instance()), AppTheme::lightTheme());
@@ -301,6 +345,29 @@ TEST(BreakActivities, moving_icons_leave_the_glass_behind_them_unpainted_and_unc
                   std::abs(qBlue(still) - qBlue(moving)),
               3)
         << QColor(still).name().toStdString() << " " << QColor(moving).name().toStdString();
+}
+
+// The icons repaint only the part their glyph left and entered: at moments of each motion, what
+// the window shows is what a fresh paint draws.
+TEST(BreakActivities, moving_icons_leave_no_trace_on_the_window)
+{
+    applyTheme(*static_cast<QApplication *>(QCoreApplication::instance()), AppTheme::lightTheme());
+    BreakActivities view;
+    view.resize(500, 500);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    const auto *store = static_cast<const QImage *>(view.backingStore()->paintDevice());
+    ASSERT_TRUE(test::eventually([&] { return view.hasStarted(BreakActivities::water); },
+                                 BreakActivities::drinkMotion.delayMs + 500));
+    for (int moment = 0; moment < 8; ++moment) {
+        QTest::qWait(97);
+        // The repaints already asked for, and no frame of the motions after them.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        const QImage shown = store->convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const QImage fresh = view.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        ASSERT_EQ(shown.size(), fresh.size());
+        ASSERT_EQ(shown, fresh) << "at moment " << moment;
+    }
 }
 
 TEST(BreakActivities, arrow_repaints_once_per_pixel_it_moves)
