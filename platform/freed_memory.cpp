@@ -2,12 +2,16 @@
 
 #include <QPixmapCache>
 #include <malloc.h>
+#include <private/qfont_p.h>
 
 namespace lumivanta {
 
 void returnFreedMemory()
 {
     QPixmapCache::clear();
+    // The font engines the deleted views drew with: their glyph caches, shaping tables and font
+    // files. A font in use again loads its engine anew.
+    QFontCache::instance()->clear();
 #ifdef __GLIBC__
     malloc_trim(0);
 #endif

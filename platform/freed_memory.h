@@ -3,7 +3,8 @@
 
 namespace lumivanta {
 
-// Drops the shared pixmap cache and returns the allocator's free pages to the system.
+// Drops the shared pixmap cache and the font engines, and returns the allocator's free pages to
+// the system.
 void returnFreedMemory();
 
 // Gives every large block (a window-sized image, say) pages of its own for the life of the

@@ -141,12 +141,21 @@ std::unique_ptr<X11IdleSource> X11IdleSource::bind(xcb_connection_t *c, bool own
         *reason = QStringLiteral("the X server has no screen %1").arg(screen);
         return nullptr;
     }
-    return std::unique_ptr<X11IdleSource>(new X11IdleSource(std::move(connection)));
+    std::unique_ptr<X11IdleAlarm> alarm = owned ? X11IdleAlarm::create(c) : nullptr;
+    return std::unique_ptr<X11IdleSource>(new X11IdleSource(std::move(connection), std::move(alarm)));
+}
+
+X11IdleSource::X11IdleSource(std::shared_ptr<Connection> connection, std::unique_ptr<X11IdleAlarm> alarm)
+    : _connection(std::move(connection)), _alarm(std::move(alarm))
+{
 }
 
 X11IdleSource::~X11IdleSource() = default;
 
-QString X11IdleSource::name() const { return QStringLiteral("X11 screen saver extension"); }
+QString X11IdleSource::name() const
+{
+    return _alarm ? QStringLiteral("X11 screen saver extension, SYNC idle alarm") : QStringLiteral("X11 screen saver extension");
+}
 
 QCoro::Task<std::optional<int>> X11IdleSource::idleSeconds()
 {

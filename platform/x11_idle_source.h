@@ -1,6 +1,7 @@
 #pragma once
 // Idle time from the X server's MIT-SCREEN-SAVER extension.
 #include "platform/idle_source.h"
+#include "platform/x11_idle_alarm.h"
 
 #include <QByteArray>
 #include <chrono>
@@ -29,18 +30,19 @@ public:
     // event loop next wakes up for something else (it is in the socket by then), at the latest
     // after kLatestRead, so that a poll costs the process one wake-up instead of two.
     QCoro::Task<std::optional<int>> idleSeconds() override;
+    // An alarm on the server's IDLETIME counter, on a connection of its own only (the toolkit reads
+    // the events of its own).
+    IdleAlarm *alarm() override { return _alarm.get(); }
 
     static constexpr std::chrono::milliseconds kLatestRead{450};
 
 private:
     struct Connection;
-    explicit X11IdleSource(std::shared_ptr<Connection> connection) : _connection(std::move(connection)) {}
+    X11IdleSource(std::shared_ptr<Connection> connection, std::unique_ptr<X11IdleAlarm> alarm);
     static std::unique_ptr<X11IdleSource> bind(xcb_connection_t *connection, bool owned, int screen, QString *reason);
 
     std::shared_ptr<Connection> _connection;
+    std::unique_ptr<X11IdleAlarm> _alarm; // ends before the connection
 };
-
-// Milliseconds to whole seconds, halves rounded up (299,500 ms is 300 s).
-constexpr int secondsFromMilliseconds(std::uint64_t ms) { return static_cast<int>((ms + 500) / 1000); }
 
 } // namespace lumivanta

@@ -1,9 +1,12 @@
 #include "app/services/system_idle_service.h"
 
 #include "app/utils/app_log.h"
+#include "core/clock.h"
 #include "core/console.h"
 #include "core/detach.h"
 #include "core/errors.h"
+
+#include <algorithm>
 
 namespace lumivanta {
 
@@ -15,9 +18,17 @@ constexpr std::chrono::seconds kPollInterval{1};
 SystemIdleService::SystemIdleService(int thresholdSeconds, std::unique_ptr<IdleSource> source, TimerSource &timers)
     : _thresholdSeconds(thresholdSeconds), _source(std::move(source)), _timers(timers)
 {
+    if (IdleAlarm *alarm = _source->alarm())
+        alarm->onCrossing = [this](std::int64_t idleMs) { _onCrossing(idleMs); };
 }
 
-SystemIdleService::~SystemIdleService() = default;
+SystemIdleService::~SystemIdleService()
+{
+    if (IdleAlarm *alarm = _source->alarm()) {
+        alarm->disarm();
+        alarm->onCrossing = nullptr;
+    }
+}
 
 void SystemIdleService::startMonitoring()
 {
@@ -25,7 +36,10 @@ void SystemIdleService::startMonitoring()
         return;
     _isMonitoring = true;
     ++_monitoringRun;
-    _pollTimer = _timers.periodic(kPollInterval, [this] { detach(_checkIdleState()); });
+    if (_source->alarm())
+        _armAlarm(false);
+    else
+        _pollTimer = _timers.periodic(kPollInterval, [this] { detach(_checkIdleState()); });
     AppLog::info(kCategory, QStringLiteral("monitoring started, threshold %1s").arg(_thresholdSeconds));
 }
 
@@ -36,6 +50,8 @@ void SystemIdleService::stopMonitoring()
     _isMonitoring = false;
     ++_monitoringRun;
     _pollTimer.reset();
+    if (IdleAlarm *alarm = _source->alarm())
+        alarm->disarm();
     _isIdle = false;
     _lastIdleSeconds = 0;
     AppLog::info(kCategory, QStringLiteral("monitoring stopped"));
@@ -44,6 +60,8 @@ void SystemIdleService::stopMonitoring()
 void SystemIdleService::updateIdleThreshold(int seconds)
 {
     _thresholdSeconds = seconds;
+    if (_isMonitoring && _source->alarm())
+        _armAlarm(_isIdle);
     consoleLine(QStringLiteral("Updated idle threshold to %1s").arg(seconds));
 }
 
@@ -60,8 +78,52 @@ QCoro::Task<> SystemIdleService::_checkIdleState()
     if (!_isMonitoring || run != _monitoringRun)
         co_return;
 
+    _reportEdge(s >= _thresholdSeconds, s);
+}
+
+int SystemIdleService::lastIdleSeconds() const
+{
+    // Between an alarm's edges nothing is measured: the idle time grows with the clock.
+    if (_isIdle && _source->alarm())
+        return secondsFromMilliseconds(_idleMsNow());
+    return _lastIdleSeconds;
+}
+
+std::int64_t SystemIdleService::_idleMsNow() const
+{
+    return _edgeIdleMs + std::max<std::int64_t>(0, clock().monotonicMs() - _edgeMonotonicMs);
+}
+
+void SystemIdleService::_armAlarm(bool idle)
+{
+    _source->alarm()->arm(firstMillisecondOf(_thresholdSeconds),
+                          idle ? IdleAlarm::Crossing::fellBelow : IdleAlarm::Crossing::reached);
+}
+
+void SystemIdleService::_onCrossing(std::int64_t idleMs)
+{
+    if (!_isMonitoring)
+        return;
+    const bool idleNow = !_isIdle;
+    if (idleNow) {
+        _edgeIdleMs = idleMs;
+        _edgeMonotonicMs = clock().monotonicMs();
+    } else if (idleMs < _edgeIdleMs) {
+        // Input reset the idle time (it only grows from the edge on): the absence as it stood just
+        // before that input.
+        _lastIdleSeconds = secondsFromMilliseconds(std::max(_edgeIdleMs, _idleMsNow() - idleMs));
+    } else {
+        // No input: a higher threshold ended the absence, which lasts as long as the idle time.
+        _lastIdleSeconds = secondsFromMilliseconds(idleMs);
+    }
+    // Armed for the next edge first: the callbacks may stop monitoring.
+    _armAlarm(idleNow);
+    _reportEdge(idleNow, secondsFromMilliseconds(std::max<std::int64_t>(0, idleMs)));
+}
+
+void SystemIdleService::_reportEdge(bool idleNow, int s)
+{
     try {
-        const bool idleNow = s >= _thresholdSeconds;
         if (idleNow && !_isIdle) {
             _isIdle = true;
             _lastIdleSeconds = s;

@@ -1,6 +1,7 @@
 #pragma once
 // Watches the seconds since the user's last input while monitoring and reports two edges: the
-// user became idle (the threshold was reached) and the user became active again.
+// user became idle (the threshold was reached) and the user became active again. A source with an
+// alarm reports the edges itself; any other is polled once a second.
 #include "core/timer_source.h"
 #include "platform/idle_source.h"
 
@@ -33,7 +34,7 @@ public:
     bool isIdle() const { return _isIdle; }
     int thresholdSeconds() const { return _thresholdSeconds; }
     bool isMonitoring() const { return _isMonitoring; }
-    int lastIdleSeconds() const { return _lastIdleSeconds; }
+    int lastIdleSeconds() const;
     // Moves at every start and stop: an edge reported under an earlier value belongs to a
     // monitoring run that has ended.
     unsigned monitoringRun() const { return _monitoringRun; }
@@ -44,6 +45,11 @@ public:
     std::function<void(int)> onActiveDetected;
 
 private:
+    void _armAlarm(bool idle); // for the edge that ends `idle`
+    void _onCrossing(std::int64_t idleMs);
+    void _reportEdge(bool idleNow, int seconds);
+    std::int64_t _idleMsNow() const;
+
     std::unique_ptr<ScheduledTimer> _pollTimer;
     bool _isIdle = false;
     int _thresholdSeconds;
@@ -53,6 +59,9 @@ private:
     TimerSource &_timers;
     unsigned _monitoringRun = 0;
     bool _measuring = false;
+    // With an alarm: the idle time at the idle edge and the monotonic time it was seen.
+    std::int64_t _edgeIdleMs = 0;
+    std::int64_t _edgeMonotonicMs = 0;
 };
 
 } // namespace lumivanta

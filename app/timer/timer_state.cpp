@@ -37,13 +37,20 @@ TimerFocusing::TimerFocusing(std::int64_t sessionId, QDateTime startTime, std::i
 {
 }
 
+TimerFocusing::TimerFocusing(const TimerFocusing &from, std::int64_t plannedDurationSeconds, std::int64_t remaining,
+                             std::int64_t snoozeSeconds)
+    : sessionId(from.sessionId), startTime(from.startTime), startMs(from.startMs),
+      plannedDurationSeconds(plannedDurationSeconds), remaining(remaining), snoozeSeconds(snoozeSeconds)
+{
+}
+
 std::shared_ptr<const TimerFocusing> TimerFocusing::copyWith(std::int64_t remaining,
                                                              std::optional<std::int64_t> plannedDurationSeconds,
                                                              std::optional<std::int64_t> snoozeSeconds) const
 {
-    return std::make_shared<const TimerFocusing>(sessionId, startTime,
-                                                 plannedDurationSeconds.value_or(this->plannedDurationSeconds), remaining,
-                                                 snoozeSeconds.value_or(this->snoozeSeconds));
+    return std::shared_ptr<const TimerFocusing>(new TimerFocusing(
+        *this, plannedDurationSeconds.value_or(this->plannedDurationSeconds), remaining,
+        snoozeSeconds.value_or(this->snoozeSeconds)));
 }
 
 QString TimerFocusing::toString() const { return QStringLiteral("TimerFocusing(remaining: %1s)").arg(remaining); }
@@ -55,9 +62,15 @@ TimerBreaking::TimerBreaking(std::int64_t sessionId, QDateTime startTime, std::i
 {
 }
 
+TimerBreaking::TimerBreaking(const TimerBreaking &from, std::int64_t remaining)
+    : sessionId(from.sessionId), startTime(from.startTime), startMs(from.startMs),
+      plannedDurationSeconds(from.plannedDurationSeconds), remaining(remaining)
+{
+}
+
 std::shared_ptr<const TimerBreaking> TimerBreaking::copyWith(std::int64_t remaining) const
 {
-    return std::make_shared<const TimerBreaking>(sessionId, startTime, plannedDurationSeconds, remaining);
+    return std::shared_ptr<const TimerBreaking>(new TimerBreaking(*this, remaining));
 }
 
 QString TimerBreaking::toString() const { return QStringLiteral("TimerBreaking(remaining: %1s)").arg(remaining); }

@@ -64,6 +64,11 @@ public:
     TimerState kind() const override { return TimerState::focusing; }
     QString toString() const override;
     QString typeName() const override { return QStringLiteral("TimerFocusing"); }
+
+private:
+    // A copy keeps the start's milliseconds instead of converting the local start again.
+    TimerFocusing(const TimerFocusing &from, std::int64_t plannedDurationSeconds, std::int64_t remaining,
+                  std::int64_t snoozeSeconds);
 };
 
 class TimerBreaking final : public TimerStateData
@@ -83,6 +88,9 @@ public:
     TimerState kind() const override { return TimerState::breaking; }
     QString toString() const override;
     QString typeName() const override { return QStringLiteral("TimerBreaking"); }
+
+private:
+    TimerBreaking(const TimerBreaking &from, std::int64_t remaining);
 };
 
 // The user is away: a natural break.

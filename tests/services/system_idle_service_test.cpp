@@ -8,18 +8,23 @@
 
 using namespace lumivanta;
 using namespace std::chrono_literals;
+using test::FakeIdleAlarm;
 using test::FakeIdleSource;
+using Armed = FakeIdleAlarm::Armed;
+using Crossing = IdleAlarm::Crossing;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
 namespace {
-// A service polled by hand (its timer fires only when the test moves the fake clock) that records
-// its edges.
+// A service polled by hand (its timer fires only when the test moves the fake clock), or told by
+// its source's alarm, that records its edges.
 struct Monitored
 {
-    explicit Monitored(int threshold = 300)
+    explicit Monitored(int threshold = 300, bool alarmed = false)
     {
         auto owned = std::make_unique<FakeIdleSource>();
+        if (alarmed)
+            alarm = &owned->withAlarm();
         source = owned.get();
         service = std::make_unique<SystemIdleService>(threshold, std::move(owned), timers);
         service->onIdleDetected = [this](int s) { idle.push_back(s); };
@@ -32,9 +37,10 @@ struct Monitored
         test::wait(service->_checkIdleState());
     }
 
-    test::FakeClock clock;
-    test::FakeTimerSource timers{clock};
+    test::ScopedFakeClock time;
+    test::FakeTimerSource timers{time.clock};
     FakeIdleSource *source;
+    FakeIdleAlarm *alarm = nullptr;
     std::unique_ptr<SystemIdleService> service;
     std::vector<int> idle;
     std::vector<int> active;
@@ -151,4 +157,67 @@ TEST(SystemIdleService, polls_once_a_second_only_while_monitoring)
     m.timers.advance(10);
     EXPECT_EQ(m.source->measurements(), 3);
     EXPECT_EQ(m.timers.armedPeriodic(1s), 0);
+}
+
+TEST(SystemIdleService, an_alarm_reports_the_edges_without_a_poll)
+{
+    Monitored m(300, true);
+    EXPECT_EQ(m.timers.armedPeriodic(1s), 0);
+    EXPECT_EQ(m.alarm->armed(), (Armed{299'500, Crossing::reached})); // 299.5 s counts as 300
+    testing::internal::CaptureStdout();
+    m.alarm->setIdleMs(299'700);
+    EXPECT_THAT(m.idle, ElementsAre(300));
+    EXPECT_TRUE(m.service->isIdle());
+    EXPECT_EQ(m.alarm->armed(), (Armed{299'500, Crossing::fellBelow}));
+
+    m.time.clock.advance(40); // nothing is measured while away: the idle time grows with the clock
+    EXPECT_EQ(m.service->lastIdleSeconds(), 340);
+    m.alarm->setIdleMs(400); // input 0.4 s ago
+    // The absence as it stood just before the input: 299.7 s + 40 s - 0.4 s.
+    EXPECT_THAT(m.active, ElementsAre(339));
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "⚡ System became active (idle time: 0s)\n");
+    EXPECT_FALSE(m.service->isIdle());
+    EXPECT_EQ(m.service->lastIdleSeconds(), 0);
+    EXPECT_EQ(m.alarm->armed(), (Armed{299'500, Crossing::reached}));
+    EXPECT_EQ(m.source->measurements(), 0);
+}
+
+TEST(SystemIdleService, an_alarm_follows_the_threshold_and_the_monitoring)
+{
+    Monitored m(300, true);
+    testing::internal::CaptureStdout();
+    m.service->updateIdleThreshold(5);
+    EXPECT_EQ(m.alarm->armed(), (Armed{4'500, Crossing::reached}));
+    m.alarm->setIdleMs(4'600);
+    EXPECT_THAT(m.idle, ElementsAre(5));
+
+    // A higher threshold while away: the absence ends at the idle time it has reached, as a poll would see it.
+    m.service->updateIdleThreshold(10);
+    EXPECT_EQ(m.alarm->armed(), (Armed{9'500, Crossing::fellBelow}));
+    m.alarm->setIdleMs(6'200);
+    EXPECT_THAT(m.active, ElementsAre(6));
+    EXPECT_THAT(testing::internal::GetCapturedStdout(), HasSubstr("⚡ System became active (idle time: 6s)\n"));
+
+    m.alarm->setIdleMs(9'600);
+    m.service->stopMonitoring();
+    EXPECT_EQ(m.alarm->armed(), std::nullopt);
+    EXPECT_FALSE(m.service->isIdle());
+    m.service->startMonitoring();
+    EXPECT_EQ(m.alarm->armed(), (Armed{9'500, Crossing::reached}));
+    EXPECT_THAT(m.idle, ElementsAre(5, 10));
+    EXPECT_THAT(m.active, ElementsAre(6)); // stopping forgot the second absence
+}
+
+TEST(SystemIdleService, a_failing_callback_leaves_the_alarm_armed_for_the_next_edge)
+{
+    Monitored m(300, true);
+    m.service->onIdleDetected = [](int) { throw std::runtime_error("handler broke"); };
+    testing::internal::CaptureStdout();
+    m.alarm->setIdleMs(310'000);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Error checking system idle state: handler broke\n");
+    EXPECT_TRUE(m.service->isIdle());
+    EXPECT_EQ(m.alarm->armed(), (Armed{299'500, Crossing::fellBelow}));
+    m.time.clock.advance(5);
+    m.alarm->setIdleMs(0);
+    EXPECT_THAT(m.active, ElementsAre(315));
 }

@@ -16,6 +16,18 @@ QCoro::Task<std::optional<int>> FakeIdleSource::idleSeconds()
     co_return _answer;
 }
 
+void FakeIdleAlarm::setIdleMs(std::int64_t idleMs)
+{
+    if (!_armed)
+        return;
+    const bool reached = idleMs >= _armed->levelMs;
+    if (reached != (_armed->crossing == Crossing::reached))
+        return;
+    _armed.reset();
+    if (onCrossing)
+        onCrossing(idleMs);
+}
+
 void FakeIdleSource::release()
 {
     _holding = false;

@@ -6,12 +6,41 @@
 
 namespace lumivanta::test {
 
+// An alarm that fires when the test sets an idle time that meets what is armed.
+class FakeIdleAlarm final : public IdleAlarm
+{
+public:
+    struct Armed
+    {
+        std::int64_t levelMs;
+        Crossing crossing;
+        bool operator==(const Armed &) const = default;
+    };
+
+    void arm(std::int64_t levelMs, Crossing crossing) override { _armed = Armed{levelMs, crossing}; }
+    void disarm() override { _armed.reset(); }
+
+    void setIdleMs(std::int64_t idleMs);
+    const std::optional<Armed> &armed() const { return _armed; }
+
+private:
+    std::optional<Armed> _armed;
+};
+
 class FakeIdleSource final : public QObject, public IdleSource
 {
     Q_OBJECT
 public:
     QString name() const override { return QStringLiteral("fake"); }
     QCoro::Task<std::optional<int>> idleSeconds() override;
+    IdleAlarm *alarm() override { return _alarm.get(); }
+
+    // From now on the source has an alarm (before it is handed to a service).
+    FakeIdleAlarm &withAlarm()
+    {
+        _alarm = std::make_unique<FakeIdleAlarm>();
+        return *_alarm;
+    }
 
     void setIdleSeconds(int seconds) { _answer = seconds; _failure.clear(); }
     void setUnavailable() { _answer.reset(); _failure.clear(); }
@@ -30,6 +59,7 @@ private:
     QString _failure;
     bool _holding = false;
     int _measurements = 0;
+    std::unique_ptr<FakeIdleAlarm> _alarm;
 };
 
 } // namespace lumivanta::test
