@@ -40,6 +40,27 @@ struct PaintCounter : QObject
 };
 } // namespace
 
+namespace {
+// The break panel centred on the ambient background, as the break page shows it, in the light
+// theme.
+struct PanelOnBackground
+{
+    AmbientBackground background;
+    BreakWidget *panel = new BreakWidget;
+
+    PanelOnBackground()
+    {
+        applyTheme(*static_cast<QApplication *>(QCoreApplication::instance()), AppTheme::lightTheme());
+        background.setPrimaryWash(AppColor::balmOn(Brightness::light));
+        auto *centre = new QWidget;
+        auto *grid = new QGridLayout(centre);
+        grid->addWidget(panel, 0, 0, Qt::AlignCenter);
+        background.setChild(centre);
+        background.resize(1280, 800);
+    }
+};
+} // namespace
+
 TEST(RollingText, only_the_characters_that_change_roll_and_only_while_shown)
 {
     RollingText text;
@@ -92,16 +113,10 @@ TEST(RollingText, the_old_digit_does_not_smear_over_the_new_one)
 // shows at the end is what a fresh paint draws.
 TEST(RollingText, a_roll_repaints_the_glass_under_the_digits_once)
 {
-    applyTheme(*static_cast<QApplication *>(QCoreApplication::instance()), AppTheme::lightTheme());
-    AmbientBackground background;
-    background.setPrimaryWash(AppColor::balmOn(Brightness::light));
-    auto *centre = new QWidget;
-    auto *grid = new QGridLayout(centre);
-    auto *panel = new BreakWidget;
+    PanelOnBackground page;
+    AmbientBackground &background = page.background;
+    BreakWidget *panel = page.panel;
     panel->setRemainingText(QStringLiteral("01:00"));
-    grid->addWidget(panel, 0, 0, Qt::AlignCenter);
-    background.setChild(centre);
-    background.resize(1280, 800);
     background.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&background));
     QCoreApplication::processEvents();
@@ -318,15 +333,9 @@ TEST(BreakActivities, motions_start_after_their_delays_stay_in_range_and_pause_w
 
 TEST(BreakActivities, moving_icons_leave_the_glass_behind_them_unpainted_and_unchanged)
 {
-    applyTheme(*static_cast<QApplication *>(QCoreApplication::instance()), AppTheme::lightTheme());
-    AmbientBackground background;
-    background.setPrimaryWash(AppColor::balmOn(Brightness::light));
-    auto *centre = new QWidget;
-    auto *grid = new QGridLayout(centre);
-    auto *panel = new BreakWidget;
-    grid->addWidget(panel, 0, 0, Qt::AlignCenter);
-    background.setChild(centre);
-    background.resize(1280, 800);
+    PanelOnBackground page;
+    AmbientBackground &background = page.background;
+    BreakWidget *panel = page.panel;
     background.show();
     QCoreApplication::processEvents();
     BreakActivities *activities = panel->activities();
