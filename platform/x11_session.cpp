@@ -16,6 +16,12 @@ std::optional<QString> prepareX11Session()
     }
     if (!platform.startsWith("xcb"))
         return std::nullopt;
+    // Window contents go to the X server through the connection rather than shared memory: with
+    // shared memory the toolkit waits for a round trip before each repaint of a part it has just
+    // sent, which the break screen's animated icons do on every frame; their few kilobytes a
+    // frame cost less to send.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
     const QByteArray display = qgetenv("DISPLAY");
     if (display.isEmpty())
         return QStringLiteral("lumivanta: no X11 display (DISPLAY is not set); Lumivanta needs an X11 session or XWayland");

@@ -7,7 +7,8 @@
 namespace lumivanta {
 
 // Run before the application object exists. Chooses the xcb platform unless one was asked for,
-// and checks that the X display can be opened; the line to print when it cannot.
+// sends window contents without shared memory unless that was asked for, and checks that the X
+// display can be opened; the line to print when it cannot.
 std::optional<QString> prepareX11Session();
 
 } // namespace lumivanta

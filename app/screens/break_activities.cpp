@@ -13,6 +13,7 @@
 
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -36,20 +37,24 @@ public:
         setAttribute(Qt::WA_TransparentForMouseEvents);
     }
 
-    void setAnimating(bool animating) { _underlay.setActive(animating); }
+    void setAnimating(bool animating)
+    {
+        _dpr = devicePixelRatioF();
+        _underlay.setActive(animating);
+    }
     const UnderlayCache &underlay() const { return _underlay; }
 
     // A new value of its motion. The glyph repaints when that moves it visibly: a glyph that is
     // only moved is drawn on whole device pixels, as the toolkit places text anyway; a squeeze
-    // or a turn is drawn again once its edge has moved a quarter of a device pixel.
+    // or a turn is drawn again once its edge has moved a quarter of a device pixel. Over its
+    // picture of what lies behind, only the part that the glyph left and entered is painted.
     void advance()
     {
-        const qreal dpr = devicePixelRatioF();
-        const qreal reach = _size / 2 * dpr; // from the centre to the glyph's edge, device pixels
+        const qreal reach = _size / 2 * _dpr; // from the centre to the glyph's edge, device pixels
         constexpr qreal step = 0.25;
         bool moved = false;
         if (_offset) {
-            const qreal shown = qRound(*_offset * dpr) / dpr;
+            const qreal shown = qRound(*_offset * _dpr) / _dpr;
             moved = shown != _shownOffset;
             _shownOffset = shown;
         }
@@ -61,28 +66,52 @@ public:
             _shownTurn = *_turn;
             moved = true;
         }
-        if (moved)
-            update();
+        if (!moved)
+            return;
+        const QRect inked = inkBounds();
+        if (_underlay.isOpaque())
+            update(inked | _inked);
+        else
+            update(); // the picture is taken from a whole paint
+        _inked = inked;
     }
 
 protected:
-    void paintEvent(QPaintEvent *) override
+    void paintEvent(QPaintEvent *event) override
     {
         QPainter p(this);
-        if (_underlay.isOpaque())
-            _underlay.paint(p);
+        _underlay.paint(p, event->region());
         p.setRenderHint(QPainter::Antialiasing);
-        const QPointF centre = QRectF(rect()).center();
-        p.translate(centre.x(), centre.y() + _shownOffset);
-        if (_turn)
-            p.rotate(qRadiansToDegrees(_shownTurn * BreakActivities::drinkTurnRadians));
-        if (_scaleY)
-            p.scale(1, _shownScaleY);
+        p.setTransform(shownTransform(), true);
         p.setPen(_colour(currentTheme()));
-        _glyph.draw(p, QRectF(-width() / 2.0, -height() / 2.0, width(), height()));
+        _glyph.draw(p, glyphBox());
+    }
+
+    void hideEvent(QHideEvent *event) override
+    {
+        _underlay.setActive(false);
+        QWidget::hideEvent(event);
     }
 
 private:
+    // The glyph is drawn in this box about the origin, through this transform.
+    QRectF glyphBox() const { return QRectF(-width() / 2.0, -height() / 2.0, width(), height()); }
+    QTransform shownTransform() const
+    {
+        const QPointF centre = QRectF(rect()).center();
+        QTransform t = QTransform::fromTranslate(centre.x(), centre.y() + _shownOffset);
+        if (_turn)
+            t.rotate(qRadiansToDegrees(_shownTurn * BreakActivities::drinkTurnRadians));
+        if (_scaleY)
+            t.scale(1, _shownScaleY);
+        return t;
+    }
+    // Where the glyph shows now, with a margin for hinting and antialiasing.
+    QRect inkBounds() const
+    {
+        return shownTransform().mapRect(_glyph.inkRect(glyphBox())).toAlignedRect().adjusted(-2, -2, 2, 2) & rect();
+    }
+
     CentredText _glyph;
     qreal _size;
     ThemeColour _colour;
@@ -93,6 +122,8 @@ private:
     qreal _shownOffset;
     qreal _shownScaleY;
     qreal _shownTurn;
+    qreal _dpr = 1; // of its screen, taken when it starts animating
+    QRect _inked;   // where the glyph was last drawn
     UnderlayCache _underlay{this};
 };
 

@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QVBoxLayout>
 #include <QtMath>
 
@@ -53,8 +54,10 @@ void CountdownRing::setProgress(qreal progress)
 {
     if (progress == _progress)
         return;
+    const qreal before = sweepDegrees();
     _progress = progress;
-    update();
+    if (sweepDegrees() != before)
+        update(arcChange(before, sweepDegrees()).toAlignedRect());
 }
 
 qreal CountdownRing::sweepDegrees() const
@@ -81,50 +84,88 @@ void CountdownRing::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
 }
 
-CountdownRing::RingKey CountdownRing::ringKey() const
+CountdownRing::Looks CountdownRing::looks() const
 {
-    return {size(), devicePixelRatioF(), AppColor::balmOn(currentTheme().brightness).rgba(), sweepDegrees()};
+    return {size(), devicePixelRatioF(), AppColor::balmOn(currentTheme().brightness).rgba()};
 }
 
-QImage CountdownRing::renderRing() const
+QPointF CountdownRing::arcPoint(qreal degrees) const
 {
-    const qreal dpr = devicePixelRatioF();
-    QImage picture((QSizeF(size()) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
-    picture.setDevicePixelRatio(dpr);
-    picture.fill(Qt::transparent);
+    // The stroke is centred on the ring's outline, so the ring keeps its 260 diameter.
+    const qreal r = (ringDiameter - strokeWidth) / 2;
+    const QPointF centre = QRectF(rect()).center();
+    const qreal a = qDegreesToRadians(degrees);
+    return {centre.x() + r * std::sin(a), centre.y() - r * std::cos(a)};
+}
+
+QRectF CountdownRing::arcChange(qreal fromDegrees, qreal toDegrees) const
+{
+    // From the corner before the nearer end, whose last piece turns with the end.
+    const qreal lo = std::floor(std::min(fromDegrees, toDegrees) / arcStepDegrees) * arcStepDegrees;
+    const qreal hi = std::max(fromDegrees, toDegrees);
+    // The ends and the quarter points between them, widened by the round caps and the
+    // antialiased edge.
+    QPointF top = arcPoint(lo), bottom = top;
+    const auto take = [&](QPointF p) {
+        top = QPointF(std::min(top.x(), p.x()), std::min(top.y(), p.y()));
+        bottom = QPointF(std::max(bottom.x(), p.x()), std::max(bottom.y(), p.y()));
+    };
+    take(arcPoint(hi));
+    for (qreal q = std::ceil(lo / 90) * 90; q < hi; q += 90)
+        take(arcPoint(q));
+    const qreal reach = strokeWidth / 2 + 2;
+    return QRectF(top, bottom).adjusted(-reach, -reach, reach, reach);
+}
+
+void CountdownRing::renderRing(const QRect &part)
+{
+    const qreal dpr = _picture.devicePixelRatio();
+    const QRectF clip(QPointF(part.topLeft()) / dpr, QSizeF(part.size()) / dpr);
     const QColor balm = AppColor::balmOn(currentTheme().brightness);
     const QPointF centre = QRectF(rect()).center();
-    QPainter p(&picture);
+    QPainter p(&_picture);
+    p.setClipRect(clip);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.fillRect(clip, Qt::transparent);
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
     p.setBrush(withOpacity(balm, 0.12));
     p.drawEllipse(centre, circleDiameter / 2, circleDiameter / 2);
 
-    // The stroke is centred on the ring's outline, so the ring keeps its 260 diameter.
     const qreal r = (ringDiameter - strokeWidth) / 2;
-    const QRectF ring(centre.x() - r, centre.y() - r, 2 * r, 2 * r);
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(withOpacity(balm, 0.2), strokeWidth));
-    p.drawEllipse(ring);
-    const qreal sweep = sweepDegrees();
+    p.drawEllipse(centre, r, r);
+    // In 1/16 degree, as the toolkit's arc call takes it.
+    const qreal sweep = qRound(sweepDegrees() * 16) / 16.0;
     if (sweep > 0) {
-        p.setPen(QPen(balm, strokeWidth, Qt::SolidLine, Qt::RoundCap));
-        // Qt counts angles anticlockwise from three o'clock, in 1/16 degree.
-        p.drawArc(ring, 90 * 16, -qRound(sweep * 16));
+        // Through fixed corners, so that the arc's pixels away from its end stay the same when
+        // the end moves.
+        QPainterPath arc(arcPoint(0));
+        for (int i = 1; i * arcStepDegrees < sweep; ++i)
+            arc.lineTo(arcPoint(i * arcStepDegrees));
+        arc.lineTo(arcPoint(sweep));
+        p.strokePath(arc, QPen(balm, strokeWidth, Qt::SolidLine, Qt::RoundCap));
     }
-    return picture;
+    _pictureSweep = sweepDegrees();
 }
 
 void CountdownRing::paintEvent(QPaintEvent *event)
 {
-    const RingKey key = ringKey();
-    if (_picture.isNull() || key != _pictured) {
-        _picture = renderRing();
-        _pictured = key;
+    const Looks now = looks();
+    if (_picture.isNull() || now != _pictured) {
+        _picture = QImage((QSizeF(now.size) * now.dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
+        _picture.setDevicePixelRatio(now.dpr);
+        _pictured = now;
+        renderRing(_picture.rect());
+    } else if (sweepDegrees() != _pictureSweep) {
+        const QRectF changed = arcChange(_pictureSweep, sweepDegrees());
+        renderRing(QRectF(changed.topLeft() * now.dpr, changed.size() * now.dpr).toAlignedRect() & _picture.rect());
     }
     QPainter p(this);
     const QRect dirty = event->rect();
-    p.drawImage(dirty, _picture, QRectF(QPointF(dirty.topLeft()) * key.dpr, QSizeF(dirty.size()) * key.dpr));
+    p.drawImage(dirty, _picture, QRectF(QPointF(dirty.topLeft()) * now.dpr, QSizeF(dirty.size()) * now.dpr));
 }
 
 void CountdownRing::hideEvent(QHideEvent *event)

@@ -18,6 +18,8 @@ public:
     static constexpr qreal ringDiameter = 260;
     static constexpr qreal strokeWidth = 8;
     static constexpr int timePixelSize = 48;
+    // The arc is drawn through a corner every this many degrees.
+    static constexpr qreal arcStepDegrees = 1;
 
     explicit CountdownRing(QWidget *parent = nullptr);
 
@@ -40,23 +42,28 @@ protected:
 
 private:
     void retranslate();
-    // The circle and the ring, drawn again only when the arc or the looks change: the widget also
-    // repaints under each frame of the rolling digits.
-    QImage renderRing() const;
+    // The circle and the ring are kept as a picture: the widget also repaints under each frame of
+    // the rolling digits. When only the arc moves, the picture is drawn again only where it
+    // changed (device pixels of `part`).
+    void renderRing(const QRect &part);
+    // The point of the ring's outline at an angle clockwise from the top.
+    QPointF arcPoint(qreal degrees) const;
+    // The part of the widget that the arc touches between the two sweeps, its ends included.
+    QRectF arcChange(qreal fromDegrees, qreal toDegrees) const;
 
-    struct RingKey
+    struct Looks
     {
         QSize size;
         qreal dpr = 0;
         QRgb colour = 0;
-        qreal sweep = 0;
-        bool operator==(const RingKey &) const = default;
+        bool operator==(const Looks &) const = default;
     };
-    RingKey ringKey() const;
+    Looks looks() const;
 
     qreal _progress = 0;
     QImage _picture;
-    RingKey _pictured;
+    Looks _pictured;
+    qreal _pictureSweep = 0;
     RollingText *_time;
     ElidedLabel *_caption;
 };

@@ -1,9 +1,11 @@
 #include "app/screens/rolling_text.h"
 
+#include "app/utils/theme_palette.h"
 #include "app/utils/theme_style.h"
 
 #include <QEvent>
 #include <QFontMetricsF>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QVariantAnimation>
 #include <QtMath>
@@ -138,20 +140,21 @@ QSize RollingText::sizeHint() const
     return QSize(qCeil(total), qCeil(fm.height()));
 }
 
-void RollingText::paintEvent(QPaintEvent *)
+void RollingText::paintEvent(QPaintEvent *event)
 {
     QPainter p(this);
-    if (_underlay.isOpaque())
-        _underlay.paint(p);
+    _underlay.paint(p, event->region());
     p.setRenderHint(QPainter::TextAntialiasing);
-    p.setPen(_colour(currentTheme()));
+    const QColor colour = _colour(currentTheme());
     const QList<QRectF> boxes = slotBoxes();
     const qreal half = QFontMetricsF(_font).height() / 2;
     const qreal t = _progress;
+    // A fading character is drawn in a translucent pen rather than at a painter opacity, which
+    // the raster engine blends span by span on its thread pool.
     const auto draw = [&](const QRectF &box, QChar c, qreal opacity, qreal dy) {
         if (opacity <= 0)
             return;
-        p.setOpacity(opacity);
+        p.setPen(withOpacity(colour, opacity));
         character(c).draw(p, box.translated(0, dy));
     };
     for (size_t i = 0; i < _slots.size(); ++i) {
@@ -173,6 +176,7 @@ void RollingText::hideEvent(QHideEvent *event)
 {
     if (isRolling())
         finishRoll();
+    _underlay.setActive(false);
     QWidget::hideEvent(event);
 }
 

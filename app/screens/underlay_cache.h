@@ -2,15 +2,18 @@
 // A picture of what the window shows under a small widget, for the time it animates. Meanwhile
 // the widget paints opaque (the picture, then its own content), so its frames do not repaint the
 // glass surfaces behind it, each of whose paints renders and compares its whole backdrop. The
-// picture is taken again when the widget moves in its window or changes size, the theme changes,
-// or a glass surface behind it filters its backdrop again. Under an ancestor that draws through
-// an effect (a face fading in or out) the widget paints as usual when it starts animating, and
-// keeps its last picture if the effect comes later.
+// picture is taken from the window's backing store during the first whole paint after the
+// widget becomes active, when the toolkit has just painted what lies behind; it is rendered anew
+// when the widget moves in its window or changes size, the theme changes, or a glass surface
+// behind it filters its backdrop again. The widget turns transparent again after the paint that
+// follows the end of its animation, so that last frame is opaque too. Under an ancestor that
+// draws through an effect (a face fading in or out) the widget paints as usual.
 #include <QImage>
 #include <QPoint>
 #include <QSize>
 
 class QPainter;
+class QRegion;
 class QWidget;
 
 namespace lumivanta {
@@ -20,13 +23,15 @@ class UnderlayCache
 public:
     explicit UnderlayCache(QWidget *owner) : _owner(owner) {}
 
-    // Opaque while active.
     void setActive(bool active);
     bool isOpaque() const;
-    // For an opaque owner: draws the picture, taking it first when it is out of date.
-    void paint(QPainter &painter);
-    // How many pictures were taken (tests and benchmarks).
-    int captures() const { return _captures; }
+    // At the start of each paint of the owner (`region` as the paint event has it): draws the
+    // picture while the owner is opaque, or takes it from what was just painted behind.
+    void paint(QPainter &painter, const QRegion &region);
+    // How many pictures were taken from the backing store and how many had to be rendered
+    // (tests and benchmarks).
+    int takes() const { return _takes; }
+    int renders() const { return _renders; }
 
 private:
     struct Key
@@ -41,12 +46,17 @@ private:
     };
     Key currentKey() const;
     bool underEffect() const;
-    void capture();
+    void setOpaque(bool opaque);
+    bool take(QPainter &painter, const QRegion &region);
+    void render();
 
     QWidget *_owner;
     QImage _picture;
     Key _key;
-    int _captures = 0;
+    bool _active = false;
+    bool _releasing = false;
+    int _takes = 0;
+    int _renders = 0;
 };
 
 } // namespace lumivanta

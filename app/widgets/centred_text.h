@@ -19,13 +19,21 @@ public:
 
     // Draws in the painter's pen, like its text call.
     void draw(QPainter &painter, const QRectF &box) const;
+    // Where the glyphs' ink lies when drawn in `box` (the font's tight bounds, before hinting and
+    // antialiasing, which may reach a pixel further).
+    QRectF inkRect(const QRectF &box) const;
     QString text() const { return _layout->text(); }
     QFont font() const { return _layout->font(); }
 
 private:
+    // Where the line starts for a box.
+    QPointF origin(const QRectF &box) const;
+
     std::unique_ptr<QTextLayout> _layout; // QTextLayout cannot be moved
     qreal _advance = 0;
+    qreal _ascent = 0;
     qreal _height = 0;
+    QRectF _ink; // from the origin of the line's baseline
 };
 
 } // namespace lumivanta

@@ -3,6 +3,7 @@
 #include "app/l10n/locale_frame.h"
 #include "app/screens/break_activities.h"
 #include "app/screens/break_widget.h"
+#include "app/screens/countdown_ring.h"
 #include "app/screens/face_switcher.h"
 #include "app/screens/outlined_button.h"
 #include "app/screens/paragraph_text.h"
@@ -14,13 +15,51 @@
 #include "tests/support/eventually.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QGridLayout>
+#include <QPaintEvent>
 #include <QPointer>
 #include <QTest>
 #include <QVariantAnimation>
 #include <gtest/gtest.h>
 
 using namespace lumivanta;
+
+namespace {
+// Counts the paints a widget receives, or only those that reach into `area` when one is given.
+struct PaintCounter : QObject
+{
+    int paints = 0;
+    QRect area;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            paints += area.isNull() || static_cast<QPaintEvent *>(event)->region().intersects(area);
+        return false;
+    }
+};
+} // namespace
+
+namespace {
+// The break panel centred on the ambient background, as the break page shows it, in the light
+// theme.
+struct PanelOnBackground
+{
+    AmbientBackground background;
+    BreakWidget *panel = new BreakWidget;
+
+    PanelOnBackground()
+    {
+        applyTheme(*static_cast<QApplication *>(QCoreApplication::instance()), AppTheme::lightTheme());
+        background.setPrimaryWash(AppColor::balmOn(Brightness::light));
+        auto *centre = new QWidget;
+        auto *grid = new QGridLayout(centre);
+        grid->addWidget(panel, 0, 0, Qt::AlignCenter);
+        background.setChild(centre);
+        background.resize(1280, 800);
+    }
+};
+} // namespace
 
 TEST(RollingText, only_the_characters_that_change_roll_and_only_while_shown)
 {
@@ -69,6 +108,40 @@ TEST(RollingText, the_old_digit_does_not_smear_over_the_new_one)
     EXPECT_EQ(frames[0], frames[1]);
 }
 
+// The digits roll over a picture of the glass under them, taken from what the window had just
+// painted: the glass repaints under them for the roll's first frame only, and what the window
+// shows at the end is what a fresh paint draws.
+TEST(RollingText, a_roll_repaints_the_glass_under_the_digits_once)
+{
+    PanelOnBackground page;
+    AmbientBackground &background = page.background;
+    BreakWidget *panel = page.panel;
+    panel->setRemainingText(QStringLiteral("01:00"));
+    background.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&background));
+    QCoreApplication::processEvents();
+    auto *time = panel->findChild<RollingText *>();
+    ASSERT_NE(time, nullptr);
+    PaintCounter counter;
+    counter.area = QRect(time->mapTo(panel, QPoint(0, 0)), time->size());
+    panel->installEventFilter(&counter);
+
+    panel->setRemainingText(QStringLiteral("00:59"));
+    ASSERT_TRUE(time->isRolling());
+    ASSERT_TRUE(test::eventually([&] { return !time->isRolling() && !time->underlay().isOpaque(); },
+                                 RollingText::rollMs + 500));
+    EXPECT_EQ(counter.paints, 1) << "the glass repaints under the roll's first frame only";
+    EXPECT_EQ(time->underlay().takes(), 1);
+    EXPECT_EQ(time->underlay().renders(), 0);
+
+    const auto *store = static_cast<const QImage *>(background.backingStore()->paintDevice());
+    const QRect box(time->mapTo(&background, QPoint(0, 0)), time->size());
+    const qreal dpr = background.devicePixelRatioF();
+    const QImage shown = store->copy(QRectF(QPointF(box.topLeft()) * dpr, QSizeF(box.size()) * dpr).toAlignedRect());
+    const QImage fresh = background.grab(box).toImage().convertToFormat(shown.format());
+    EXPECT_EQ(shown, fresh);
+}
+
 TEST(RollingText, digits_keep_their_slots_so_the_time_does_not_jitter)
 {
     RollingText text;
@@ -78,6 +151,27 @@ TEST(RollingText, digits_keep_their_slots_so_the_time_does_not_jitter)
     const QList<QRectF> ones = text.slotBoxes();
     text.setText(QStringLiteral("00:48"));
     EXPECT_EQ(text.slotBoxes(), ones);
+}
+
+// The ring redraws only the part of its picture that the arc's move touched: step by step it
+// ends up as a ring drawn at once, across quarter turns, a jump back up and the empty ring.
+TEST(CountdownRing, a_ring_drawn_step_by_step_equals_one_drawn_at_once)
+{
+    CountdownRing stepped;
+    stepped.resize(stepped.sizeHint());
+    stepped.setProgress(1.0);
+    stepped.grab();
+    QList<qreal> steps;
+    for (qreal p = 1.0; p > 0; p -= 0.0137)
+        steps << p;
+    steps << 0.9 << 0.0 << 0.3 << 0.2994;
+    for (const qreal progress : std::as_const(steps)) {
+        stepped.setProgress(progress);
+        CountdownRing once;
+        once.resize(stepped.size());
+        once.setProgress(progress);
+        ASSERT_EQ(stepped.grab().toImage(), once.grab().toImage()) << "at " << progress;
+    }
 }
 
 TEST(SnoozeWidget, the_bar_empties_over_ten_seconds_on_its_own_clock_and_pauses_while_hidden)
@@ -237,30 +331,11 @@ TEST(BreakActivities, motions_start_after_their_delays_stay_in_range_and_pause_w
     EXPECT_TRUE(view.isAnimating());
 }
 
-namespace {
-// Counts the paints a widget receives.
-struct PaintCounter : QObject
-{
-    int paints = 0;
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        paints += event->type() == QEvent::Paint;
-        return false;
-    }
-};
-} // namespace
-
 TEST(BreakActivities, moving_icons_leave_the_glass_behind_them_unpainted_and_unchanged)
 {
-    applyTheme(*static_cast<QApplication *>(QCoreApplication::instance()), AppTheme::lightTheme());
-    AmbientBackground background;
-    background.setPrimaryWash(AppColor::balmOn(Brightness::light));
-    auto *centre = new QWidget;
-    auto *grid = new QGridLayout(centre);
-    auto *panel = new BreakWidget;
-    grid->addWidget(panel, 0, 0, Qt::AlignCenter);
-    background.setChild(centre);
-    background.resize(1280, 800);
+    PanelOnBackground page;
+    AmbientBackground &background = page.background;
+    BreakWidget *panel = page.panel;
     background.show();
     QCoreApplication::processEvents();
     BreakActivities *activities = panel->activities();
@@ -279,6 +354,29 @@ TEST(BreakActivities, moving_icons_leave_the_glass_behind_them_unpainted_and_unc
                   std::abs(qBlue(still) - qBlue(moving)),
               3)
         << QColor(still).name().toStdString() << " " << QColor(moving).name().toStdString();
+}
+
+// The icons repaint only the part their glyph left and entered: at moments of each motion, what
+// the window shows is what a fresh paint draws.
+TEST(BreakActivities, moving_icons_leave_no_trace_on_the_window)
+{
+    applyTheme(*static_cast<QApplication *>(QCoreApplication::instance()), AppTheme::lightTheme());
+    BreakActivities view;
+    view.resize(500, 500);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    const auto *store = static_cast<const QImage *>(view.backingStore()->paintDevice());
+    ASSERT_TRUE(test::eventually([&] { return view.hasStarted(BreakActivities::water); },
+                                 BreakActivities::drinkMotion.delayMs + 500));
+    for (int moment = 0; moment < 8; ++moment) {
+        QTest::qWait(97);
+        // The repaints already asked for, and no frame of the motions after them.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        const QImage shown = store->convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const QImage fresh = view.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        ASSERT_EQ(shown.size(), fresh.size());
+        ASSERT_EQ(shown, fresh) << "at moment " << moment;
+    }
 }
 
 TEST(BreakActivities, arrow_repaints_once_per_pixel_it_moves)
