@@ -24,6 +24,9 @@ public:
     virtual void disarm() = 0;
 
     std::function<void(std::int64_t idleMs)> onCrossing;
+    // Once, from the event loop, when the desktop stops reporting (its connection ended): no
+    // crossing comes after it.
+    std::function<void()> onLost;
 };
 
 class IdleSource

@@ -96,6 +96,7 @@ void X11IdleAlarm::arm(std::int64_t levelMs, Crossing crossing)
                               &values);
     xcb_flush(_c);
     _waiting = true;
+    readQueuedEvents();
 }
 
 void X11IdleAlarm::disarm()
@@ -104,6 +105,13 @@ void X11IdleAlarm::disarm()
         return;
     destroyAlarm();
     xcb_flush(_c);
+    readQueuedEvents();
+}
+
+void X11IdleAlarm::readQueuedEvents()
+{
+    // A write can make libxcb read the socket into its own queue, where the notifier never sees it.
+    QMetaObject::invokeMethod(_events.get(), [this] { readEvents(); }, Qt::QueuedConnection);
 }
 
 void X11IdleAlarm::destroyAlarm()
@@ -126,8 +134,11 @@ void X11IdleAlarm::readEvents()
         if (onCrossing)
             onCrossing(fromSyncValue(notice->counter_value));
     }
-    if (xcb_connection_has_error(_c))
+    if (xcb_connection_has_error(_c) && _events->isEnabled()) {
         _events->setEnabled(false);
+        if (onLost)
+            onLost();
+    }
 }
 
 } // namespace lumivanta

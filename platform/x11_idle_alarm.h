@@ -27,6 +27,7 @@ public:
 private:
     X11IdleAlarm(xcb_connection_t *connection, std::uint32_t counter, std::uint8_t firstEvent);
     void readEvents();
+    void readQueuedEvents(); // on the next turn of the loop
     void destroyAlarm(); // without sending it yet
 
     xcb_connection_t *_c;

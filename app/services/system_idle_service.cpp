@@ -16,19 +16,15 @@ constexpr std::chrono::seconds kPollInterval{1};
 } // namespace
 
 SystemIdleService::SystemIdleService(int thresholdSeconds, std::unique_ptr<IdleSource> source, TimerSource &timers)
-    : _thresholdSeconds(thresholdSeconds), _source(std::move(source)), _timers(timers)
+    : _thresholdSeconds(thresholdSeconds), _source(std::move(source)), _alarm(_source->alarm()), _timers(timers)
 {
-    if (IdleAlarm *alarm = _source->alarm())
-        alarm->onCrossing = [this](std::int64_t idleMs) { _onCrossing(idleMs); };
-}
-
-SystemIdleService::~SystemIdleService()
-{
-    if (IdleAlarm *alarm = _source->alarm()) {
-        alarm->disarm();
-        alarm->onCrossing = nullptr;
+    if (_alarm) {
+        _alarm->onCrossing = [this](std::int64_t idleMs) { _onCrossing(idleMs); };
+        _alarm->onLost = [this] { _onAlarmLost(); };
     }
 }
+
+SystemIdleService::~SystemIdleService() = default;
 
 void SystemIdleService::startMonitoring()
 {
@@ -36,10 +32,10 @@ void SystemIdleService::startMonitoring()
         return;
     _isMonitoring = true;
     ++_monitoringRun;
-    if (_source->alarm())
+    if (_alarm)
         _armAlarm(false);
     else
-        _pollTimer = _timers.periodic(kPollInterval, [this] { detach(_checkIdleState()); });
+        _startPoll();
     AppLog::info(kCategory, QStringLiteral("monitoring started, threshold %1s").arg(_thresholdSeconds));
 }
 
@@ -50,8 +46,8 @@ void SystemIdleService::stopMonitoring()
     _isMonitoring = false;
     ++_monitoringRun;
     _pollTimer.reset();
-    if (IdleAlarm *alarm = _source->alarm())
-        alarm->disarm();
+    if (_alarm)
+        _alarm->disarm();
     _isIdle = false;
     _lastIdleSeconds = 0;
     AppLog::info(kCategory, QStringLiteral("monitoring stopped"));
@@ -60,7 +56,7 @@ void SystemIdleService::stopMonitoring()
 void SystemIdleService::updateIdleThreshold(int seconds)
 {
     _thresholdSeconds = seconds;
-    if (_isMonitoring && _source->alarm())
+    if (_isMonitoring && _alarm)
         _armAlarm(_isIdle);
     consoleLine(QStringLiteral("Updated idle threshold to %1s").arg(seconds));
 }
@@ -84,7 +80,7 @@ QCoro::Task<> SystemIdleService::_checkIdleState()
 int SystemIdleService::lastIdleSeconds() const
 {
     // Between an alarm's edges nothing is measured: the idle time grows with the clock.
-    if (_isIdle && _source->alarm())
+    if (_isIdle && _alarm)
         return secondsFromMilliseconds(_idleMsNow());
     return _lastIdleSeconds;
 }
@@ -94,9 +90,14 @@ std::int64_t SystemIdleService::_idleMsNow() const
     return _edgeIdleMs + std::max<std::int64_t>(0, clock().monotonicMs() - _edgeMonotonicMs);
 }
 
+void SystemIdleService::_startPoll()
+{
+    _pollTimer = _timers.periodic(kPollInterval, [this] { detach(_checkIdleState()); });
+}
+
 void SystemIdleService::_armAlarm(bool idle)
 {
-    _source->alarm()->arm(firstMillisecondOf(_thresholdSeconds),
+    _alarm->arm(firstMillisecondOf(_thresholdSeconds),
                           idle ? IdleAlarm::Crossing::fellBelow : IdleAlarm::Crossing::reached);
 }
 
@@ -119,6 +120,18 @@ void SystemIdleService::_onCrossing(std::int64_t idleMs)
     // Armed for the next edge first: the callbacks may stop monitoring.
     _armAlarm(idleNow);
     _reportEdge(idleNow, secondsFromMilliseconds(std::max<std::int64_t>(0, idleMs)));
+}
+
+void SystemIdleService::_onAlarmLost()
+{
+    // The absence so far is kept as the poll would have measured it; the poll then reports the
+    // return, or activity when the source fails too.
+    if (_isIdle)
+        _lastIdleSeconds = secondsFromMilliseconds(_idleMsNow());
+    _alarm = nullptr;
+    AppLog::warn(kCategory, QStringLiteral("the idle alarm stopped reporting: polling once a second"));
+    if (_isMonitoring)
+        _startPoll();
 }
 
 void SystemIdleService::_reportEdge(bool idleNow, int s)

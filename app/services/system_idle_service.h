@@ -45,8 +45,10 @@ public:
     std::function<void(int)> onActiveDetected;
 
 private:
+    void _startPoll();
     void _armAlarm(bool idle); // for the edge that ends `idle`
     void _onCrossing(std::int64_t idleMs);
+    void _onAlarmLost();
     void _reportEdge(bool idleNow, int seconds);
     std::int64_t _idleMsNow() const;
 
@@ -56,6 +58,7 @@ private:
     bool _isMonitoring = false;
     int _lastIdleSeconds = 0;
     std::unique_ptr<IdleSource> _source;
+    IdleAlarm *_alarm; // the source's, until it stops reporting; then the poll takes over
     TimerSource &_timers;
     unsigned _monitoringRun = 0;
     bool _measuring = false;

@@ -1,6 +1,7 @@
 #include "app/services/system_idle_service.h"
 #include "tests/support/fake_idle_source.h"
 #include "tests/support/fake_timer_source.h"
+#include "tests/support/log_text.h"
 #include "tests/support/wait.h"
 
 #include <gmock/gmock.h>
@@ -220,4 +221,26 @@ TEST(SystemIdleService, a_failing_callback_leaves_the_alarm_armed_for_the_next_e
     m.time.clock.advance(5);
     m.alarm->setIdleMs(0);
     EXPECT_THAT(m.active, ElementsAre(315));
+}
+
+TEST(SystemIdleService, a_lost_alarm_hands_the_absence_to_the_poll)
+{
+    test::startLog();
+    Monitored m(300, true);
+    testing::internal::CaptureStdout();
+    m.alarm->setIdleMs(300'000);
+    m.time.clock.advance(40);
+    m.alarm->lose();
+    EXPECT_THAT(test::logText().toStdString(), HasSubstr("the idle alarm stopped reporting: polling once a second"));
+    EXPECT_EQ(m.timers.armedPeriodic(1s), 1);
+    EXPECT_EQ(m.service->lastIdleSeconds(), 340);
+
+    // The source fails as well: that counts as activity and ends the absence as it stood.
+    m.source->failWith(QStringLiteral("connection ended"));
+    m.timers.advanceMs(1000);
+    EXPECT_THAT(m.active, ElementsAre(340));
+    EXPECT_THAT(testing::internal::GetCapturedStdout(), HasSubstr("⚡ System became active (idle time: 0s)\n"));
+    m.service->stopMonitoring();
+    m.service->startMonitoring();
+    EXPECT_EQ(m.timers.armedPeriodic(1s), 1);
 }

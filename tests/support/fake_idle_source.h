@@ -21,6 +21,7 @@ public:
     void disarm() override { _armed.reset(); }
 
     void setIdleMs(std::int64_t idleMs);
+    void lose() { onLost(); }
     const std::optional<Armed> &armed() const { return _armed; }
 
 private:
