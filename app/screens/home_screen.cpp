@@ -198,8 +198,8 @@ void HomeScreen::releaseContent()
 
 void HomeScreen::showEvent(QShowEvent *event)
 {
-    if (!_page)
-        showPage();
+    // Also when a page survived the hide: a move made meanwhile was not shown.
+    showPage();
     QWidget::showEvent(event);
 }
 

@@ -184,6 +184,15 @@ TEST(HomeScreen, nothing_is_built_while_the_window_is_hidden)
     home.screen->show();
     EXPECT_EQ(built, 2);
     EXPECT_TRUE(home.screen->rail()->entry(NavigationItem::settings)->isSelected());
+
+    // Hidden without a release, the page it kept gives way to a move made meanwhile.
+    home.screen->hide();
+    navigation().navigateTo(NavigationItem::health);
+    settle();
+    EXPECT_EQ(built, 2);
+    home.screen->show();
+    EXPECT_EQ(built, 3);
+    EXPECT_TRUE(home.screen->rail()->entry(NavigationItem::health)->isSelected());
 }
 
 TEST(HomeScreen, break_page_replaces_the_whole_frame_and_back)
