@@ -65,6 +65,7 @@ ShapedLine::ShapedLine(const QString &text, const QFont &font) : _layout(std::ma
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);
     _layout->setTextOption(option);
+    _layout->setCacheEnabled(true); // keeps the shaped glyphs past endLayout()
     _layout->beginLayout();
     QTextLine line = _layout->createLine();
     if (line.isValid()) {
