@@ -68,10 +68,15 @@ for _ in $(seq 30); do [ -z "$(popup)" ] && break; sleep 0.1; done
 
 # Another user's process cannot reach the hub.
 hub=$(ls "$XDG_RUNTIME_DIR"/lumivanta/hub-* | head -1)
+# The other user runs a copy of the program: the checkout may lie in a folder only we can enter.
+stranger=$(mktemp -d /tmp/lumivanta-stranger-XXXXXX)
+cp "$LUMIVANTA_BIN" "$(dirname "$LUMIVANTA_BIN")"/../lib/liblumivanta-*.so "$stranger/"
+chmod -R a+rX "$stranger"
 if setpriv --reuid=65534 --regid=65534 --clear-groups env QT_QPA_PLATFORM=offscreen HOME=/tmp LUMIVANTA_WINDOW_HUB="$hub" \
-    "$LUMIVANTA_BIN" --window-id 2 >"$E2E_OUT/stranger.log" 2>&1; then
+    LD_LIBRARY_PATH="$stranger" "$stranger/lumivanta" --window-id 2 >"$E2E_OUT/stranger.log" 2>&1; then
   fail "another user's process ran as a window"
 fi
+rm -rf "$stranger"
 grep -q 'no window hub to connect to' "$E2E_OUT/stranger.log" || fail "the stranger was not refused: $(cat "$E2E_OUT/stranger.log")"
 
 # The next one falls due a minute later and closes by itself after eight seconds.
