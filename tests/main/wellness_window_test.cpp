@@ -163,7 +163,8 @@ TEST_F(WellnessLifeTest, hovering_stops_the_clock_and_dismissing_closes_at_once)
     QElapsedTimer clock;
     clock.start();
     test::wait(life->run());
-    EXPECT_GE(clock.elapsed(), 60 + 200 + 300);
+    // The clock samples the hover once a 10 ms step: each hover edge may fall a step either way.
+    EXPECT_GE(clock.elapsed(), 60 + 200 + 300 - 2 * 10);
 
     auto dismissed = make(posture());
     QTimer::singleShot(80, [&] { dismissed->onDismiss(); });
