@@ -1,6 +1,7 @@
 #include "app/screens/break_activities.h"
 
 #include "app/l10n/app_localizations.h"
+#include "app/screens/glyph_frame_cache.h"
 #include "app/screens/paragraph_text.h"
 #include "app/screens/underlay_cache.h"
 #include "app/utils/lucide_icons.h"
@@ -40,32 +41,30 @@ public:
     void setAnimating(bool animating)
     {
         _dpr = devicePixelRatioF();
+        _animating = animating;
+        if (!animating)
+            _frames.clear();
         _underlay.setActive(animating);
     }
     const UnderlayCache &underlay() const { return _underlay; }
 
     // A new value of its motion. The glyph repaints when that moves it visibly: a glyph that is
     // only moved is drawn on whole device pixels, as the toolkit places text anyway; a squeeze
-    // or a turn is drawn again once its edge has moved a quarter of a device pixel. Over its
-    // picture of what lies behind, only the part that the glyph left and entered is painted.
+    // or a turn is drawn in steps that move its edge a quarter of a device pixel, each step
+    // rendered once while it animates. Over its picture of what lies behind, only the part that
+    // the glyph left and entered is painted.
     void advance()
     {
-        const qreal reach = _size / 2 * _dpr; // from the centre to the glyph's edge, device pixels
-        constexpr qreal step = 0.25;
         bool moved = false;
         if (_offset) {
             const qreal shown = qRound(*_offset * _dpr) / _dpr;
             moved = shown != _shownOffset;
             _shownOffset = shown;
         }
-        if (_scaleY && std::abs(*_scaleY - _shownScaleY) * reach >= step) {
-            _shownScaleY = *_scaleY;
-            moved = true;
-        }
-        if (_turn && std::abs(*_turn - _shownTurn) * BreakActivities::drinkTurnRadians * reach * M_SQRT2 >= step) {
-            _shownTurn = *_turn;
-            moved = true;
-        }
+        if (_scaleY)
+            moved |= snap(*_scaleY, squeezeStep(), _shownScaleY);
+        if (_turn)
+            moved |= snap(*_turn, turnStep(), _shownTurn);
         if (!moved)
             return;
         const QRect inked = inkBounds();
@@ -82,18 +81,38 @@ protected:
         QPainter p(this);
         _underlay.paint(p, event->region());
         p.setRenderHint(QPainter::Antialiasing);
-        p.setTransform(shownTransform(), true);
         p.setPen(_colour(currentTheme()));
+        if (_animating) {
+            const QPoint step(_scaleY ? qRound(_shownScaleY / squeezeStep()) : 0,
+                              _turn ? qRound(_shownTurn / turnStep()) : 0);
+            _frames.draw(p, step, shownTransform(), _glyph, glyphBox());
+            return;
+        }
+        p.setTransform(shownTransform(), true);
         _glyph.draw(p, glyphBox());
     }
 
     void hideEvent(QHideEvent *event) override
     {
+        _frames.clear();
         _underlay.setActive(false);
         QWidget::hideEvent(event);
     }
 
 private:
+    // The steps of a squeeze and of a turn: a quarter of a device pixel at the glyph's edge,
+    // `_size / 2` from its centre.
+    qreal squeezeStep() const { return 0.25 / (_size / 2 * _dpr); }
+    qreal turnStep() const { return squeezeStep() / (BreakActivities::drinkTurnRadians * M_SQRT2); }
+    // Sets `shown` to the step nearest `value`; whether that changed it.
+    static bool snap(qreal value, qreal step, qreal &shown)
+    {
+        const qreal snapped = qRound(value / step) * step;
+        const bool changed = snapped != shown;
+        shown = snapped;
+        return changed;
+    }
+
     // The glyph is drawn in this box about the origin, through this transform.
     QRectF glyphBox() const { return QRectF(-width() / 2.0, -height() / 2.0, width(), height()); }
     QTransform shownTransform() const
@@ -123,8 +142,10 @@ private:
     qreal _shownScaleY;
     qreal _shownTurn;
     qreal _dpr = 1; // of its screen, taken when it starts animating
-    QRect _inked;   // where the glyph was last drawn
+    bool _animating = false;
+    QRect _inked; // where the glyph was last drawn
     UnderlayCache _underlay{this};
+    GlyphFrameCache _frames; // while it animates
 };
 
 QColor primaryColour(const AppTheme &theme) { return theme.colors.primary; }

@@ -5,19 +5,24 @@
 #include "app/screens/break_widget.h"
 #include "app/screens/countdown_ring.h"
 #include "app/screens/face_switcher.h"
+#include "app/screens/glyph_frame_cache.h"
 #include "app/screens/outlined_button.h"
 #include "app/screens/paragraph_text.h"
 #include "app/screens/rolling_text.h"
 #include "app/screens/snooze_widget.h"
+#include "app/utils/lucide_icons.h"
 #include "app/utils/theme_style.h"
 #include "app/widgets/ambient_background.h"
+#include "app/widgets/centred_text.h"
 #include "app/widgets/tinted_icon_tile.h"
 #include "tests/support/eventually.h"
 
 #include <QApplication>
 #include <QBackingStore>
 #include <QGridLayout>
+#include <QLinearGradient>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QTest>
 #include <QVariantAnimation>
@@ -396,4 +401,79 @@ TEST(BreakActivities, arrow_repaints_once_per_pixel_it_moves)
     ASSERT_TRUE(test::eventually([&] { return view.arrowOffset() < -9.9; }, BreakActivities::arrowMotion.lengthMs + 500));
     EXPECT_GE(counter.paints, 5) << "it is drawn on its way";
     EXPECT_LE(counter.paints, 14) << "and not again between them";
+}
+
+namespace {
+// The largest difference of one channel between two images of one size, and how many pixels
+// differ at all.
+std::pair<int, int> compare(const QImage &a, const QImage &b)
+{
+    int largest = 0;
+    int differing = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            differing += p != q;
+            for (int channel : {0, 8, 16, 24})
+                largest = std::max(largest, std::abs(int(p >> channel & 0xFF) - int(q >> channel & 0xFF)));
+        }
+    return {largest, differing};
+}
+} // namespace
+
+// A moving glyph's frame blitted from its kept picture shows what drawing the glyph directly
+// shows: squeezed, turned and moved by whole device pixels, at device scales with and without a
+// sub-pixel centre, over an underlay that varies. Each step is rendered once for each colour.
+TEST(GlyphFrameCache, a_kept_picture_paints_what_drawing_the_glyph_directly_paints)
+{
+    struct Case
+    {
+        const char *name;
+        qreal dpr;
+        QSizeF size; // of the glyph's widget; the glyph turns and squeezes about its centre
+        QTransform motion;
+    };
+    const Case cases[] = {
+        {"squeezed", 1, {48, 48}, QTransform::fromScale(1, 0.4375)},
+        {"squeezed at 2x", 2, {48, 48}, QTransform::fromScale(1, 0.1)},
+        {"turned", 1, {48, 48}, QTransform().rotate(13.5)},
+        {"turned at 1.25x about a sub-pixel centre", 1.25, {20, 20}, QTransform().rotate(-7.25)},
+        {"only moved, at 1.5x", 1.5, {48, 48}, QTransform()},
+    };
+    enum Drawn { nothing, directly, kept };
+    const CentredText glyph(LucideIcons::glyph(QStringLiteral("eye")), LucideIcons::font(24));
+    for (const Case &c : cases) {
+        const QRectF box(QPointF(-c.size.width() / 2, -c.size.height() / 2), c.size);
+        GlyphFrameCache frames;
+        for (const QColor colour : {QColor(0x17A184), QColor(0x3D6FE5)}) {
+            for (int shift : {0, -3, -7}) { // device pixels up, as the arrow moves
+                const QTransform shown =
+                    c.motion * QTransform::fromTranslate(c.size.width() / 2, c.size.height() / 2 + shift / c.dpr);
+                auto paint = [&](Drawn drawn) {
+                    QImage image((c.size * c.dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
+                    image.setDevicePixelRatio(c.dpr);
+                    QPainter p(&image);
+                    QLinearGradient underlay(0, 0, c.size.width(), c.size.height());
+                    underlay.setColorAt(0, QColor(0xF4F1EA));
+                    underlay.setColorAt(1, QColor(0x5B6470));
+                    p.fillRect(QRectF(QPointF(), c.size), underlay);
+                    p.setRenderHint(QPainter::Antialiasing);
+                    p.setPen(colour);
+                    if (drawn == kept) {
+                        frames.draw(p, QPoint(1, 0), shown, glyph, box);
+                    } else if (drawn == directly) {
+                        p.setTransform(shown, true);
+                        glyph.draw(p, box);
+                    }
+                    return image;
+                };
+                const QImage direct = paint(directly);
+                const std::string at = std::string(c.name) + ", " + std::to_string(shift) + " px, " +
+                                       colour.name().toStdString();
+                EXPECT_GT(compare(direct, paint(nothing)).second, 40) << at << ": the glyph shows";
+                EXPECT_LE(compare(direct, paint(kept)).first, 1) << at;
+            }
+        }
+        EXPECT_EQ(frames.renders(), 2) << c.name << ": one picture for each colour, whatever the shift";
+    }
 }
