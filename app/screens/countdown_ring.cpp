@@ -141,11 +141,23 @@ void CountdownRing::renderRing(const QRect &part)
     const qreal sweep = qRound(sweepDegrees() * 16) / 16.0;
     if (sweep > 0) {
         // Through fixed corners, so that the arc's pixels away from its end stay the same when
-        // the end moves.
-        QPainterPath arc(arcPoint(0));
-        for (int i = 1; i * arcStepDegrees < sweep; ++i)
-            arc.lineTo(arcPoint(i * arcStepDegrees));
-        arc.lineTo(arcPoint(sweep));
+        // the end moves. Only the pieces that reach into the part are stroked: the others, their
+        // joins and the caps where a run of pieces is cut lie outside it.
+        const qreal reach = strokeWidth / 2 + 2;
+        QPainterPath arc;
+        bool open = false;
+        for (int i = 0; i * arcStepDegrees < sweep; ++i) {
+            const QPointF from = arcPoint(i * arcStepDegrees);
+            const QPointF to = arcPoint(std::min((i + 1) * arcStepDegrees, sweep));
+            if (!QRectF(from, to).normalized().adjusted(-reach, -reach, reach, reach).intersects(clip)) {
+                open = false;
+                continue;
+            }
+            if (!open)
+                arc.moveTo(from);
+            arc.lineTo(to);
+            open = true;
+        }
         p.strokePath(arc, QPen(balm, strokeWidth, Qt::SolidLine, Qt::RoundCap));
     }
     _pictureSweep = sweepDegrees();
@@ -164,12 +176,20 @@ void CountdownRing::paintEvent(QPaintEvent *event)
         renderRing(QRectF(changed.topLeft() * now.dpr, changed.size() * now.dpr).toAlignedRect() & _picture.rect());
     }
     QPainter p(this);
+    _underlay.paint(p, event->region());
     const QRect dirty = event->rect();
     p.drawImage(dirty, _picture, QRectF(QPointF(dirty.topLeft()) * now.dpr, QSizeF(dirty.size()) * now.dpr));
 }
 
+void CountdownRing::showEvent(QShowEvent *event)
+{
+    _underlay.setActive(true);
+    QWidget::showEvent(event);
+}
+
 void CountdownRing::hideEvent(QHideEvent *event)
 {
+    _underlay.setActive(false);
     _picture = QImage();
     QWidget::hideEvent(event);
 }

@@ -2,6 +2,8 @@
 // The break's countdown: a circle tinted green, a progress ring over it that is full at the start
 // of a break and empty at its end, and in its centre the time with rolling digits above
 // "remaining".
+#include "app/screens/underlay_cache.h"
+
 #include <QImage>
 #include <QWidget>
 
@@ -34,10 +36,12 @@ public:
     qreal sweepDegrees() const;
 
     QSize sizeHint() const override;
+    const UnderlayCache &underlay() const { return _underlay; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
 private:
@@ -66,6 +70,9 @@ private:
     qreal _pictureSweep = 0;
     RollingText *_time;
     ElidedLabel *_caption;
+    // While shown, the arc's moves and the digits' rolls paint over a picture of what lies
+    // behind instead of repainting the glass.
+    UnderlayCache _underlay{this};
 };
 
 } // namespace lumivanta

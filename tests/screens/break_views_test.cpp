@@ -116,31 +116,39 @@ TEST(RollingText, the_old_digit_does_not_smear_over_the_new_one)
 // The digits roll over a picture of the glass under them, taken from what the window had just
 // painted: the glass repaints under them for the roll's first frame only, and what the window
 // shows at the end is what a fresh paint draws.
-TEST(RollingText, a_roll_repaints_the_glass_under_the_digits_once)
+// The ring paints over a picture of what lies behind it, so neither a roll of the digits in it nor
+// a move of its arc repaints the glass; what the window shows stays what a fresh paint shows.
+TEST(RollingText, a_roll_and_a_move_of_the_arc_leave_the_glass_unpainted)
 {
     PanelOnBackground page;
     AmbientBackground &background = page.background;
     BreakWidget *panel = page.panel;
     panel->setRemainingText(QStringLiteral("01:00"));
+    panel->setProgress(0.75);
     background.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&background));
     QCoreApplication::processEvents();
     auto *time = panel->findChild<RollingText *>();
     ASSERT_NE(time, nullptr);
+    CountdownRing *ring = panel->ring();
+    ASSERT_TRUE(ring->underlay().isOpaque());
     PaintCounter counter;
-    counter.area = QRect(time->mapTo(panel, QPoint(0, 0)), time->size());
+    counter.area = QRect(ring->mapTo(panel, QPoint(0, 0)), ring->size());
     panel->installEventFilter(&counter);
 
     panel->setRemainingText(QStringLiteral("00:59"));
     ASSERT_TRUE(time->isRolling());
     ASSERT_TRUE(test::eventually([&] { return !time->isRolling() && !time->underlay().isOpaque(); },
                                  RollingText::rollMs + 500));
-    EXPECT_EQ(counter.paints, 1) << "the glass repaints under the roll's first frame only";
+    panel->setProgress(0.74);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(counter.paints, 0);
     EXPECT_EQ(time->underlay().takes(), 1);
-    EXPECT_EQ(time->underlay().renders(), 0);
+    EXPECT_EQ(ring->underlay().takes(), 1);
+    EXPECT_EQ(time->underlay().renders() + ring->underlay().renders(), 0);
 
     const auto *store = static_cast<const QImage *>(background.backingStore()->paintDevice());
-    const QRect box(time->mapTo(&background, QPoint(0, 0)), time->size());
+    const QRect box(ring->mapTo(&background, QPoint(0, 0)), ring->size());
     const qreal dpr = background.devicePixelRatioF();
     const QImage shown = store->copy(QRectF(QPointF(box.topLeft()) * dpr, QSizeF(box.size()) * dpr).toAlignedRect());
     const QImage fresh = background.grab(box).toImage().convertToFormat(shown.format());
