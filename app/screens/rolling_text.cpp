@@ -7,6 +7,7 @@
 #include <QFontMetricsF>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QVariantAnimation>
 #include <QtMath>
 
@@ -19,7 +20,7 @@ RollingText::RollingText(QWidget *parent) : QWidget(parent), _colour(&textColour
     _roll->setEndValue(1.0);
     connect(_roll, &QVariantAnimation::valueChanged, this, [this](const QVariant &v) {
         _progress = v.toReal();
-        update();
+        updateRollingSlots();
     });
     connect(_roll, &QVariantAnimation::finished, this, &RollingText::finishRoll);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
@@ -99,6 +100,22 @@ void RollingText::finishRoll()
     update();
 }
 
+// A frame of the roll changes only the rolling slots, each clipped to its box. Its first frame
+// comes from the whole paint that the new text asked for.
+void RollingText::updateRollingSlots()
+{
+    if (!_underlay.isOpaque()) {
+        update();
+        return;
+    }
+    const QList<QRectF> boxes = slotBoxes();
+    QRegion rolling;
+    for (size_t i = 0; i < _slots.size(); ++i)
+        if (!_slots[i].leaving.isNull())
+            rolling += boxes[qsizetype(i)].toAlignedRect();
+    update(rolling);
+}
+
 bool RollingText::isRolling() const
 {
     return _roll->state() == QAbstractAnimation::Running;
@@ -149,6 +166,7 @@ void RollingText::paintEvent(QPaintEvent *event)
     const QList<QRectF> boxes = slotBoxes();
     const qreal half = QFontMetricsF(_font).height() / 2;
     const qreal t = _progress;
+    const QRect dirty = event->rect();
     // A fading character is drawn in a translucent pen rather than at a painter opacity, which
     // the raster engine blends span by span on its thread pool.
     const auto draw = [&](const QRectF &box, QChar c, qreal opacity, qreal dy) {
@@ -160,7 +178,10 @@ void RollingText::paintEvent(QPaintEvent *event)
     for (size_t i = 0; i < _slots.size(); ++i) {
         const Slot &slot = _slots[i];
         if (slot.leaving.isNull()) {
-            draw(boxes[qsizetype(i)], slot.shown, 1, 0);
+            // A still character is drawn where its ink reaches into the paint.
+            const QRectF &box = boxes[qsizetype(i)];
+            if (character(slot.shown).inkRect(box).toAlignedRect().adjusted(-1, -1, 1, 1).intersects(dirty))
+                draw(box, slot.shown, 1, 0);
             continue;
         }
         // Only the new character moves: it rises from half its height below into its slot while

@@ -52,6 +52,7 @@ private:
     };
 
     void finishRoll();
+    void updateRollingSlots();
     // Each character laid out once for the font.
     const CentredText &character(QChar c);
 

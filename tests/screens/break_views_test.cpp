@@ -64,6 +64,18 @@ struct PanelOnBackground
         background.resize(1280, 800);
     }
 };
+
+// The regions a widget is painted in.
+struct PaintRecorder : QObject
+{
+    QList<QRegion> regions;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            regions << static_cast<QPaintEvent *>(event)->region();
+        return false;
+    }
+};
 } // namespace
 
 TEST(RollingText, only_the_characters_that_change_roll_and_only_while_shown)
@@ -135,11 +147,21 @@ TEST(RollingText, a_roll_and_a_move_of_the_arc_leave_the_glass_unpainted)
     PaintCounter counter;
     counter.area = QRect(ring->mapTo(panel, QPoint(0, 0)), ring->size());
     panel->installEventFilter(&counter);
+    PaintRecorder frames;
+    time->installEventFilter(&frames);
 
     panel->setRemainingText(QStringLiteral("00:59"));
     ASSERT_TRUE(time->isRolling());
+    QRegion rolling;
+    for (const int slot : time->rollingSlots())
+        rolling += time->slotBoxes()[slot].toAlignedRect();
     ASSERT_TRUE(test::eventually([&] { return !time->isRolling() && !time->underlay().isOpaque(); },
                                  RollingText::rollMs + 500));
+    ASSERT_GT(frames.regions.size(), 3);
+    EXPECT_EQ(frames.regions.first(), QRegion(time->rect())) << "the first frame takes the picture from a whole paint";
+    for (qsizetype i = 1; i + 1 < frames.regions.size(); ++i)
+        EXPECT_TRUE(frames.regions[i].subtracted(rolling).isEmpty())
+            << "frame " << i << " paints the rolling digits only";
     panel->setProgress(0.74);
     QCoreApplication::processEvents();
     EXPECT_EQ(counter.paints, 0);
