@@ -26,6 +26,9 @@ QFont timeFont()
     return style.tabularFont();
 }
 
+// How far the arc's stroke reaches from its outline: half its width, and the antialiased edge.
+constexpr qreal strokeReach = CountdownRing::strokeWidth / 2 + 2;
+
 } // namespace
 
 CountdownRing::CountdownRing(QWidget *parent)
@@ -113,8 +116,7 @@ QRectF CountdownRing::arcChange(qreal fromDegrees, qreal toDegrees) const
     take(arcPoint(hi));
     for (qreal q = std::ceil(lo / 90) * 90; q < hi; q += 90)
         take(arcPoint(q));
-    const qreal reach = strokeWidth / 2 + 2;
-    return QRectF(top, bottom).adjusted(-reach, -reach, reach, reach);
+    return QRectF(top, bottom).adjusted(-strokeReach, -strokeReach, strokeReach, strokeReach);
 }
 
 void CountdownRing::renderRing(const QRect &part)
@@ -143,13 +145,13 @@ void CountdownRing::renderRing(const QRect &part)
         // Through fixed corners, so that the arc's pixels away from its end stay the same when
         // the end moves. Only the pieces that reach into the part are stroked: the others, their
         // joins and the caps where a run of pieces is cut lie outside it.
-        const qreal reach = strokeWidth / 2 + 2;
         QPainterPath arc;
         bool open = false;
         for (int i = 0; i * arcStepDegrees < sweep; ++i) {
             const QPointF from = arcPoint(i * arcStepDegrees);
             const QPointF to = arcPoint(std::min((i + 1) * arcStepDegrees, sweep));
-            if (!QRectF(from, to).normalized().adjusted(-reach, -reach, reach, reach).intersects(clip)) {
+            const QRectF piece = QRectF(from, to).normalized();
+            if (!piece.adjusted(-strokeReach, -strokeReach, strokeReach, strokeReach).intersects(clip)) {
                 open = false;
                 continue;
             }

@@ -1,7 +1,8 @@
 #pragma once
-// A picture of what the window shows under a small widget, for the time it animates. Meanwhile
-// the widget paints opaque (the picture, then its own content), so its frames do not repaint the
-// glass surfaces behind it, each of whose paints renders and compares its whole backdrop. The
+// A picture of what the window shows under a widget, for the time it is active (while it
+// animates, or while it is shown when it changes every second). Meanwhile the widget paints
+// opaque (the picture, then its own content), so its frames do not repaint the glass surfaces
+// behind it, each of whose paints renders and compares its whole backdrop. The
 // picture is taken from the window's backing store during the first whole paint after the
 // widget becomes active, when the toolkit has just painted what lies behind; it is rendered anew
 // when the widget moves in its window or changes size, the theme changes, or a glass surface

@@ -98,7 +98,7 @@ void SystemIdleService::_startPoll()
 void SystemIdleService::_armAlarm(bool idle)
 {
     _alarm->arm(firstMillisecondOf(_thresholdSeconds),
-                          idle ? IdleAlarm::Crossing::fellBelow : IdleAlarm::Crossing::reached);
+                idle ? IdleAlarm::Crossing::fellBelow : IdleAlarm::Crossing::reached);
 }
 
 void SystemIdleService::_onCrossing(std::int64_t idleMs)
